@@ -1,0 +1,112 @@
+// Start-up time: from starting the program's process to its main window shown, on a match
+// database of 100,000 stored ends. Goal: at most 300 ms median.
+//
+// The parent starts itself as a child once per run; the child runs the program's own start-up
+// and prints a line as soon as the main window is shown. The parent times each run from the
+// start of the process to that line.
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/ProgramFolder.h"
+#include "shell/MDIForm1.h"
+#include "store/Start.h"
+#include "tools/EmptyDatabase.h"
+
+namespace {
+
+constexpr int kRuns = 15;
+constexpr int kStoredEnds = 100000;
+
+int child(int argc, char** argv, const QString& folder) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::setProgramFolder(folder);
+    // Runs at the event loop's first turn, after the start-up has shown its windows.
+    QTimer::singleShot(0, &app, [] {
+        const bool shown = MDIForm1::isLoaded() && !MDIForm1::get()->isHidden();
+        std::printf("%s\n", shown ? "shown" : "not shown");
+        std::fflush(stdout);
+        QCoreApplication::exit(shown ? 0 : 2);
+    });
+    return Main(app);
+}
+
+bool fillDatabase(const QString& path) {
+    if (!createEmptyMatchDatabase(path)) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK) return false;
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO VemrikSystem (KampNr, KampNavn, RSpiller, BSpiller, RPoeng, BPoeng, OmgangNr, "
+        "RMin, RSek, BMin, BSek, TieBreak, AdvarselR, AdvarselB) "
+        "VALUES (?, 'Boccia Ind. BC1', 'Red player (NOR)', 'Blue player (DEN)', 2, 1, ?, 3, 12, 2, "
+        "40, 0, 0, 0)",
+        -1, &st, nullptr);
+    for (int i = 0; i < kStoredEnds; ++i) {
+        sqlite3_bind_int(st, 1, 1 + i / 4);
+        sqlite3_bind_int(st, 2, 1 + i % 4);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--child"))
+        return child(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QDir pictures(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    for (const QString& name : pictures.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+        QFile::copy(pictures.filePath(name), dir.filePath(name));
+    if (!fillDatabase(dir.filePath(QStringLiteral("Boccia_Vemrik.vrk")))) {
+        std::fprintf(stderr, "could not make the database\n");
+        return 1;
+    }
+
+    std::vector<double> ms;
+    for (int i = 0; i < kRuns; ++i) {
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), dir.path()});
+        if (!process.waitForReadyRead(10000)) {
+            std::fprintf(stderr, "the program did not start\n");
+            return 1;
+        }
+        const double elapsed = clock.nsecsElapsed() / 1e6;
+        const QByteArray line = process.readLine().trimmed();
+        process.waitForFinished(10000);
+        if (line != "shown") {
+            std::fprintf(stderr, "main window not shown: %s\n", line.constData());
+            return 1;
+        }
+        ms.push_back(elapsed);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf(
+        "start-up to main window shown, %d stored ends, %d runs: median %.1f ms (min %.1f, max %.1f); goal "
+        "<= 300 ms\n",
+        kStoredEnds, kRuns, ms[ms.size() / 2], ms.front(), ms.back());
+    return 0;
+}

@@ -1,0 +1,563 @@
+#include "platform/Controls.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "platform/Dispatch.h"
+#include "platform/Form.h"
+
+namespace platform {
+
+namespace {
+
+Qt::Alignment toQt(Align align) {
+    switch (align) {
+        case Align::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+void setRole(QWidget* w, QPalette::ColorRole role, Colour colour) {
+    QPalette palette = w->palette();
+    palette.setColor(role, toQColor(colour));
+    w->setPalette(palette);
+}
+
+// The panel of the old control pack: a raised bevel with its caption in the middle.
+class PanelWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QString caption;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, palette().color(QPalette::Window));
+        const QColor light = palette().color(QPalette::Window).lighter(150);
+        const QColor dark = palette().color(QPalette::Window).darker(170);
+        p.setPen(light);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(dark);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r, Qt::AlignCenter, caption);
+    }
+};
+
+}  // namespace
+
+// Mouse and focus events that Qt widgets do not offer as signals.
+class ControlEvents : public QObject {
+public:
+    ControlEvents(QObject* parent, Handler* click, Handler* lostFocus)
+        : QObject(parent), click_(click), lostFocus_(lostFocus) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && click_ && *click_) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->isEnabled()) dispatch(*click_);
+        } else if (event->type() == QEvent::FocusOut && lostFocus_ && *lostFocus_) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // A message box or another application taking the focus is no loss of focus.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                dispatch(*lostFocus_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Handler* click_;
+    Handler* lostFocus_;
+};
+
+// ---- Control ----
+
+Control::Control(Form* form, Control* container, QWidget* widget) : form_(form), widget_(widget) {
+    Q_UNUSED(container);
+    form->addControl(this);
+    widget->setAutoFillBackground(false);
+    widget->show();  // shown with its window unless hidden by code
+    applyScale(1.0, 1.0);
+}
+
+QWidget* Control::containerWidget(Form* form, Control* container) {
+    return container ? container->inner() : form->client();
+}
+
+void Control::setGeometryTwips(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyScale(sx_, sy_);
+}
+
+void Control::setAlignTop(bool alignTop) {
+    alignTop_ = alignTop;
+    applyScale(sx_, sy_);
+}
+
+void Control::applyScale(double sx, double sy) {
+    sx_ = sx;
+    sy_ = sy;
+    if (!widget_) return;
+    if (alignTop_ && widget_->parentWidget()) {
+        widget_->setGeometry(0, 0, widget_->parentWidget()->width(), qRound(twipsToPixels(height_) * sy));
+    } else {
+        const int x = qRound(twipsToPixels(left_) * sx);
+        const int y = qRound(twipsToPixels(top_) * sy);
+        const int r = qRound(twipsToPixels(left_ + width_) * sx);
+        const int b = qRound(twipsToPixels(top_ + height_) * sy);
+        widget_->setGeometry(x, y, std::max(1, r - x), std::max(1, b - y));
+    }
+    QFont f = QApplication::font();
+    if (!font_.family.isEmpty()) f.setFamily(font_.family);
+    f.setPointSizeF(std::max(1.0, font_.points * std::min(sx, sy)));
+    f.setBold(font_.bold);
+    f.setItalic(font_.italic);
+    widget_->setFont(f);
+}
+
+void Control::setVisible(bool visible) {
+    widget_->setVisible(visible);
+}
+bool Control::visible() const {
+    return !widget_->isHidden();
+}
+void Control::setEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
+bool Control::enabled() const {
+    return !widget_->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void Control::setBackColor(Colour colour) {
+    back_ = colour;
+    backSet_ = true;
+    applyColours();
+}
+
+void Control::setForeColor(Colour colour) {
+    fore_ = colour;
+    foreSet_ = true;
+    applyColours();
+}
+
+void Control::applyColours() {
+    if (backSet_) {
+        setRole(widget_, QPalette::Window, back_);
+        setRole(widget_, QPalette::Button, back_);
+        widget_->setAutoFillBackground(true);
+    }
+    if (foreSet_) {
+        setRole(widget_, QPalette::WindowText, fore_);
+        setRole(widget_, QPalette::ButtonText, fore_);
+    }
+}
+
+void Control::setFont(const Font& font) {
+    font_ = font;
+    applyScale(sx_, sy_);
+}
+
+void Control::setFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+bool Control::hasFocus() const {
+    return widget_->hasFocus();
+}
+
+void Control::runHandler(const Handler& handler) const {
+    if (handler) dispatch(handler);
+}
+
+// ---- TextBox ----
+
+TextBox::TextBox(Form* form, Control* container)
+    : Control(form, container, new QLineEdit(containerWidget(form, container))) {
+    back_ = kWindowBackground;
+    fore_ = kWindowText;
+    QLineEdit* e = edit();
+    // Typing runs the change handler per keystroke; writes from code run it in setText.
+    QObject::connect(e, &QLineEdit::textEdited, e, [this] { runHandler(change_); });
+    e->installEventFilter(new ControlEvents(e, &click_, &lostFocus_));
+}
+
+QLineEdit* TextBox::edit() const {
+    return static_cast<QLineEdit*>(widget_.data());
+}
+QString TextBox::text() const {
+    return edit()->text();
+}
+
+void TextBox::setText(const QString& text) {
+    edit()->setText(text);
+    runHandler(change_);
+}
+
+void TextBox::setAlignment(Align align) {
+    edit()->setAlignment(toQt(align));
+}
+void TextBox::setLocked(bool locked) {
+    edit()->setReadOnly(locked);
+}
+void TextBox::setMaxLength(int length) {
+    edit()->setMaxLength(length > 0 ? length : 32767);
+}
+void TextBox::setBorder(bool border) {
+    edit()->setFrame(border);
+}
+
+void TextBox::applyColours() {
+    setRole(widget_, QPalette::Base, back_);
+    setRole(widget_, QPalette::Text, fore_);
+}
+
+// ---- Label ----
+
+Label::Label(Form* form, Control* container)
+    : Control(form, container, new QLabel(containerWidget(form, container))) {
+    auto* l = static_cast<QLabel*>(widget_.data());
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    l->installEventFilter(new ControlEvents(l, &click_, nullptr));
+}
+
+QString Label::caption() const {
+    return static_cast<QLabel*>(widget_.data())->text();
+}
+void Label::setCaption(const QString& caption) {
+    static_cast<QLabel*>(widget_.data())->setText(caption);
+}
+void Label::setAlignment(Align align) {
+    static_cast<QLabel*>(widget_.data())
+        ->setAlignment((toQt(align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+void Label::setWordWrap(bool wrap) {
+    static_cast<QLabel*>(widget_.data())->setWordWrap(wrap);
+}
+void Label::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    applyColours();
+}
+void Label::setBorder(bool border) {
+    static_cast<QLabel*>(widget_.data())
+        ->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+void Label::applyColours() {
+    setRole(widget_, QPalette::Window, back_);
+    setRole(widget_, QPalette::WindowText, fore_);
+    widget_->setAutoFillBackground(!transparent_ && backSet_);
+}
+
+// ---- CommandButton ----
+
+CommandButton::CommandButton(Form* form, Control* container)
+    : Control(form, container, new QPushButton(containerWidget(form, container))) {
+    auto* b = static_cast<QPushButton*>(widget_.data());
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { runHandler(click_); });
+}
+
+QString CommandButton::caption() const {
+    return static_cast<QPushButton*>(widget_.data())->text();
+}
+void CommandButton::setCaption(const QString& caption) {
+    static_cast<QPushButton*>(widget_.data())->setText(caption);
+}
+void CommandButton::setPicture(const QPixmap& picture) {
+    auto* b = static_cast<QPushButton*>(widget_.data());
+    b->setIcon(QIcon(picture));
+    b->setIconSize(picture.size().scaled(b->size() * 0.6, Qt::KeepAspectRatio));
+}
+
+void CommandButton::click() {
+    if (visible() && widget_->isEnabled()) runHandler(click_);
+}
+
+SSCommand::SSCommand(Form* form, Control* container) : CommandButton(form, container) {}
+
+// ---- OptionButton ----
+
+OptionButton::OptionButton(Form* form, Control* container)
+    : Control(form, container, new QRadioButton(containerWidget(form, container))) {
+    auto* r = static_cast<QRadioButton*>(widget_.data());
+    QObject::connect(r, &QRadioButton::toggled, r, [this](bool on) {
+        if (on) runHandler(click_);
+    });
+}
+
+QString OptionButton::caption() const {
+    return static_cast<QRadioButton*>(widget_.data())->text();
+}
+void OptionButton::setCaption(const QString& caption) {
+    static_cast<QRadioButton*>(widget_.data())->setText(caption);
+}
+bool OptionButton::value() const {
+    return static_cast<QRadioButton*>(widget_.data())->isChecked();
+}
+void OptionButton::setValue(bool selected) {
+    auto* r = static_cast<QRadioButton*>(widget_.data());
+    if (selected) {
+        r->setChecked(true);  // toggled() runs the click handler when it was not selected
+    } else if (r->isChecked()) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+}
+void OptionButton::applyColours() {
+    Control::applyColours();
+    widget_->setAutoFillBackground(backSet_);
+}
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(Form* form, Control* container)
+    : Control(form, container, new QCheckBox(containerWidget(form, container))) {
+    auto* c = static_cast<QCheckBox*>(widget_.data());
+    QObject::connect(c, &QCheckBox::toggled, c, [this] { runHandler(click_); });
+}
+QString CheckBox::caption() const {
+    return static_cast<QCheckBox*>(widget_.data())->text();
+}
+void CheckBox::setCaption(const QString& caption) {
+    static_cast<QCheckBox*>(widget_.data())->setText(caption);
+}
+bool CheckBox::value() const {
+    return static_cast<QCheckBox*>(widget_.data())->isChecked();
+}
+void CheckBox::setValue(bool checked) {
+    static_cast<QCheckBox*>(widget_.data())->setChecked(checked);
+}
+void CheckBox::applyColours() {
+    Control::applyColours();
+    widget_->setAutoFillBackground(backSet_);
+}
+
+// ---- Frame ----
+
+Frame::Frame(Form* form, Control* container)
+    : Control(form, container, new QGroupBox(containerWidget(form, container))) {}
+QString Frame::caption() const {
+    return static_cast<QGroupBox*>(widget_.data())->title();
+}
+void Frame::setCaption(const QString& caption) {
+    static_cast<QGroupBox*>(widget_.data())->setTitle(caption);
+}
+void Frame::applyColours() {
+    Control::applyColours();
+    widget_->setAutoFillBackground(backSet_);
+}
+
+// ---- SSPanel ----
+
+SSPanel::SSPanel(Form* form, Control* container)
+    : Control(form, container, new PanelWidget(containerWidget(form, container))) {}
+QString SSPanel::caption() const {
+    return static_cast<PanelWidget*>(widget_.data())->caption;
+}
+void SSPanel::setCaption(const QString& caption) {
+    static_cast<PanelWidget*>(widget_.data())->caption = caption;
+    widget_->update();
+}
+void SSPanel::applyColours() {
+    setRole(widget_, QPalette::Window, back_);
+    setRole(widget_, QPalette::WindowText, fore_);
+    widget_->update();
+}
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox(Form* form, Control* container)
+    : Control(form, container, new QComboBox(containerWidget(form, container))) {
+    back_ = kWindowBackground;
+    fore_ = kWindowText;
+    QComboBox* c = combo();
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(c, &QComboBox::activated, c, [this] { runHandler(click_); });
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this] { runHandler(change_); });
+}
+QComboBox* ComboBox::combo() const {
+    return static_cast<QComboBox*>(widget_.data());
+}
+QString ComboBox::text() const {
+    return combo()->currentText();
+}
+void ComboBox::setText(const QString& text) {
+    combo()->setEditText(text);
+    runHandler(change_);
+}
+void ComboBox::addItem(const QString& item) {
+    const QString keep = combo()->currentText();
+    combo()->addItem(item);
+    combo()->setCurrentIndex(-1);
+    combo()->setEditText(keep);
+}
+void ComboBox::clear() {
+    combo()->clear();
+}
+int ComboBox::listCount() const {
+    return combo()->count();
+}
+QString ComboBox::list(int index) const {
+    return combo()->itemText(index);
+}
+int ComboBox::listIndex() const {
+    const int i = combo()->currentIndex();
+    return i >= 0 && combo()->itemText(i) == combo()->currentText() ? i : -1;
+}
+void ComboBox::setListIndex(int index) {
+    combo()->setCurrentIndex(index);
+}
+void ComboBox::applyColours() {
+    setRole(widget_, QPalette::Base, back_);
+    setRole(widget_, QPalette::Text, fore_);
+}
+
+// ---- HScrollBar ----
+
+HScrollBar::HScrollBar(Form* form, Control* container)
+    : Control(form, container, new QScrollBar(Qt::Horizontal, containerWidget(form, container))) {
+    QScrollBar* b = bar();
+    b->setSingleStep(1);
+    b->setPageStep(1);
+    b->setRange(0, 32767);
+    b->setTracking(false);  // the change handler runs when a drag ends, not on every pixel
+    QObject::connect(b, &QScrollBar::valueChanged, b, [this] { runHandler(change_); });
+}
+QScrollBar* HScrollBar::bar() const {
+    return static_cast<QScrollBar*>(widget_.data());
+}
+int HScrollBar::value() const {
+    return bar()->value();
+}
+void HScrollBar::setValue(int value) {
+    bar()->setValue(value);
+}
+int HScrollBar::min() const {
+    return bar()->minimum();
+}
+int HScrollBar::max() const {
+    return bar()->maximum();
+}
+void HScrollBar::setMin(int min) {
+    bar()->setMinimum(min);
+}
+void HScrollBar::setMax(int max) {
+    bar()->setMaximum(max);
+}
+
+// ---- Image ----
+
+Image::Image(Form* form, Control* container)
+    : Control(form, container, new QLabel(containerWidget(form, container))) {
+    auto* l = static_cast<QLabel*>(widget_.data());
+    l->setScaledContents(true);
+    l->installEventFilter(new ControlEvents(l, &click_, nullptr));
+}
+
+bool Image::loadPicture(const QString& path) {
+    QPixmap picture;
+    if (!picture.load(path)) return false;
+    static_cast<QLabel*>(widget_.data())->setPixmap(picture);
+    file_ = path;
+    return true;
+}
+
+void Image::setPicture(const QPixmap& picture) {
+    static_cast<QLabel*>(widget_.data())->setPixmap(picture);
+    file_.clear();
+}
+
+void Image::clearPicture() {
+    static_cast<QLabel*>(widget_.data())->clear();
+    file_.clear();
+}
+
+bool Image::hasPicture() const {
+    return !static_cast<QLabel*>(widget_.data())->pixmap().isNull();
+}
+
+// ---- Timer ----
+
+Timer::Timer(Form* form) : timer_(new QTimer(form->window())), clock_(new QElapsedTimer) {
+    form->addTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fire(); });
+}
+
+Timer::~Timer() {
+    delete clock_;
+}
+
+void Timer::setInterval(int ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    if (enabled_) {  // a new interval starts a new phase
+        ticks_ = 0;
+        clock_->start();
+        schedule();
+    }
+}
+
+void Timer::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (enabled) {
+        ticks_ = 0;
+        clock_->start();
+        schedule();
+    } else {
+        timer_->stop();
+    }
+}
+
+void Timer::stop() {
+    enabled_ = false;
+    timer_->stop();
+}
+
+void Timer::schedule() {
+    if (!enabled_ || interval_ <= 0) return;
+    const long long due = (ticks_ + 1) * interval_;
+    timer_->start(static_cast<int>(std::max<long long>(0, due - clock_->elapsed())));
+}
+
+void Timer::fire() {
+    ++ticks_;
+    schedule();  // the next tick keeps its place whatever this one costs
+    // The held tick must not outlive its form: the QTimer goes with the form's window.
+    QPointer<QTimer> alive(timer_);
+    runWhenIdle(
+        [this, alive] {
+            if (alive && tick_) tick_();
+        },
+        [this, alive] { return alive && enabled_; });
+}
+
+}  // namespace platform

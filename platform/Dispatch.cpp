@@ -1,0 +1,63 @@
+#include "platform/Dispatch.h"
+
+#include <deque>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/Errors.h"
+
+namespace platform {
+namespace {
+
+struct Held {
+    std::function<void()> work;
+    std::function<bool()> stillWanted;
+};
+
+int depth = 0;
+std::deque<Held> held;
+
+void deliverHeld() {
+    while (depth == 0 && !held.empty()) {
+        Held item = std::move(held.front());
+        held.pop_front();
+        if (item.stillWanted && !item.stillWanted()) continue;
+        dispatch(item.work);
+    }
+}
+
+}  // namespace
+
+void dispatch(const std::function<void()>& handler) {
+    ++depth;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        reportToStderr(QStringLiteral("Run-time error: %1").arg(QString::fromUtf8(e.what())));
+    }
+    --depth;
+    if (depth == 0) deliverHeld();
+}
+
+bool inHandler() {
+    return depth > 0;
+}
+
+void runWhenIdle(std::function<void()> work, std::function<bool()> stillWanted) {
+    if (depth > 0) {
+        held.push_back({std::move(work), std::move(stillWanted)});
+        return;
+    }
+    if (stillWanted && !stillWanted()) return;
+    dispatch(work);
+}
+
+void post(std::function<void()> work, std::function<bool()> stillWanted) {
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [work = std::move(work), stillWanted = std::move(stillWanted)]() mutable {
+                           runWhenIdle(std::move(work), std::move(stillWanted));
+                       });
+}
+
+}  // namespace platform

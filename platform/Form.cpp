@@ -1,0 +1,323 @@
+#include "platform/Form.h"
+
+#include <algorithm>
+#include <map>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/Controls.h"
+#include "platform/Dispatch.h"
+#include "platform/Screens.h"
+
+namespace platform {
+namespace {
+
+const char* const kFormProperty = "platformForm";
+
+Form* g_active = nullptr;      // the program's active top-level form (the main window for pages)
+std::vector<Form*> g_history;  // top-level forms, most recently active first
+struct Loaded {
+    Form* form;
+    std::function<void()> destroy;
+};
+std::map<void*, Loaded> g_loaded;
+std::function<void()> g_endHandler;
+
+void toFront(Form* form) {
+    g_history.erase(std::remove(g_history.begin(), g_history.end(), form), g_history.end());
+    g_history.insert(g_history.begin(), form);
+}
+
+void forget(Form* form) {
+    g_history.erase(std::remove(g_history.begin(), g_history.end(), form), g_history.end());
+    if (g_active == form) g_active = nullptr;
+}
+
+// When the active form goes away, the most recent visible form of the program becomes active,
+// once the running handler has returned: as the window system would do it, but never racing it.
+void activateNextLater() {
+    post(
+        [] {
+            for (Form* form : g_history) {
+                if (!form->isHidden()) {
+                    form->showForm();
+                    return;
+                }
+            }
+        },
+        [] { return g_active == nullptr; });
+}
+
+}  // namespace
+
+// Window events that matter to forms: the close box, resizing, and the operator bringing another
+// window of the program to the front with the mouse or keyboard.
+class FormEvents : public QObject {
+public:
+    static FormEvents& instance() {
+        static FormEvents* events = [] {
+            auto* e = new FormEvents;
+            qApp->installEventFilter(e);
+            return e;
+        }();
+        return *events;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Close: {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                Form* form = widget && widget->isWindow() ? Form::fromWidget(widget) : nullptr;
+                if (form && form->window() == widget) {
+                    event->ignore();
+                    dispatch([form] { form->closeByUser(); });
+                    return true;
+                }
+                break;
+            }
+            case QEvent::Resize: {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (widget && widget->property(kFormProperty).isValid() &&
+                    !widget->property("pageArea").toBool()) {
+                    Form* form = Form::fromWidget(widget);
+                    // The main window lays out its tool bar band and page area when its window changes
+                    // size; a page or window keeps its controls in proportion to its own size.
+                    if (form && (form->window() == widget || form->client() == widget)) form->relayout();
+                }
+                break;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::KeyPress: {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (!widget || inHandler()) break;
+                Form* form = Form::fromWidget(widget->window());
+                if (form && form != g_active && form->window() == widget->window()) {
+                    dispatch([form] { form->activateTopLevel(); });
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+Form::Form(const Design& design) : design_(design), back_(design.backColor) {
+    FormEvents::instance();
+    if (design.kind == Kind::ChildPage) {
+        mainWindow_ = design.mainWindow();
+        window_ = new QWidget;
+        window_->setProperty(kFormProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
+        client_ = window_;
+        mainWindow_->pageArea()->addWidget(window_);
+        mainWindow_->childPages_.push_back(this);
+    } else {
+        window_ = new QWidget(nullptr, Qt::Window);
+        window_->setAttribute(Qt::WA_DeleteOnClose, false);
+        window_->setProperty(kFormProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
+        window_->setWindowTitle(design.caption);
+        if (design.kind == Kind::MainWindow) {
+            client_ = new QWidget(window_);
+            client_->setProperty(kFormProperty, window_->property(kFormProperty));
+            pages_ = new QStackedWidget(window_);
+            pages_->setProperty("pageArea", true);
+            emptyPage_ = new QWidget;
+            pages_->addWidget(emptyPage_);
+            window_->resize(qRound(twipsToPixels(design.widthTwips)), 720);
+        } else {
+            client_ = window_;
+            window_->resize(qRound(twipsToPixels(design.widthTwips)),
+                            qRound(twipsToPixels(design.heightTwips)));
+        }
+    }
+    setBackColor(design.backColor);
+}
+
+Form::~Form() {
+    forget(this);
+    if (mainWindow_) {
+        auto& pages = mainWindow_->childPages_;
+        pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+        if (mainWindow_->shownPage_ == this) mainWindow_->shownPage_ = nullptr;
+    }
+    for (Form* page : childPages_) page->mainWindow_ = nullptr;
+    delete window_;
+}
+
+void Form::unloadChildPages() {
+    const std::vector<Form*> pages = childPages_;
+    for (Form* page : pages) page->unloadSelf();
+}
+
+Form* Form::fromWidget(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kFormProperty);
+        if (v.isValid()) return reinterpret_cast<Form*>(v.value<quintptr>());
+    }
+    return nullptr;
+}
+
+Form* Form::activeForm() {
+    return g_active;
+}
+
+void Form::setCaption(const QString& caption) {
+    window_->setWindowTitle(caption);
+}
+QString Form::caption() const {
+    return window_->windowTitle();
+}
+
+void Form::setBackColor(Colour colour) {
+    back_ = colour;
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    window_->setPalette(palette);
+    window_->setAutoFillBackground(true);
+}
+
+bool Form::isHidden() const {
+    if (design_.kind == Kind::ChildPage)
+        return !mainWindow_ || mainWindow_->shownPage_ != this || mainWindow_->isHidden();
+    return window_->isHidden();
+}
+
+void Form::moveToAudienceScreen() {
+    placeOnAudienceScreen(window_);
+}
+
+void Form::maximize() {
+    window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+}
+
+void Form::addControl(Control* control) {
+    controls_.push_back(control);
+}
+void Form::addTimer(Timer* timer) {
+    timers_.push_back(timer);
+}
+
+void Form::relayout() {
+    if (design_.kind == Kind::MainWindow) {
+        // The tool bar band keeps its height across the top; the page area takes the rest.
+        const int band = qRound(twipsToPixels(design_.heightTwips));
+        client_->setGeometry(0, 0, window_->width(), band);
+        pages_->setGeometry(0, band, window_->width(), std::max(0, window_->height() - band));
+    }
+    double sx = 1.0, sy = 1.0;
+    if (design_.resizer) {
+        sx = client_->width() / twipsToPixels(design_.widthTwips);
+        sy = client_->height() / twipsToPixels(design_.heightTwips);
+    }
+    for (Control* control : controls_) control->applyScale(sx, sy);
+}
+
+void Form::activateTopLevel() {
+    g_active = this;
+    toFront(this);
+    Form_Activate();
+}
+
+void Form::showForm() {
+    if (design_.kind == Kind::ChildPage) {
+        if (!mainWindow_) return;
+        mainWindow_->showForm();
+        if (mainWindow_->shownPage_ == this) return;
+        mainWindow_->shownPage_ = this;
+        mainWindow_->pages_->setCurrentWidget(window_);
+        relayout();
+        runFormHandler([this] { Form_Activate(); });
+        return;
+    }
+    const bool wasShown = !window_->isHidden();
+    if (design_.kind == Kind::MainWindow && wasShown && g_active == this) return;
+    window_->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->raise();
+    window_->activateWindow();
+    if (design_.kind == Kind::MainWindow) relayout();
+    runFormHandler([this] { activateTopLevel(); });
+}
+
+void Form::hideForm() {
+    if (design_.kind == Kind::ChildPage) {
+        if (!mainWindow_ || mainWindow_->shownPage_ != this) return;
+        mainWindow_->shownPage_ = nullptr;
+        mainWindow_->pages_->setCurrentWidget(mainWindow_->emptyPage_);
+        return;
+    }
+    window_->hide();
+    if (g_active == this) {
+        g_active = nullptr;
+        activateNextLater();
+    }
+}
+
+void Form::detachForUnload() {
+    for (Timer* timer : timers_) timer->stop();
+    if (design_.kind == Kind::ChildPage && mainWindow_) {
+        hideForm();
+        auto& pages = mainWindow_->childPages_;
+        pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+        return;
+    }
+    hideForm();
+    forget(this);
+}
+
+void runFormHandler(const std::function<void()>& handler) {
+    dispatch(handler);
+}
+
+namespace detail {
+void registerLoaded(void* key, Form* form, std::function<void()> destroy) {
+    g_loaded[key] = {form, std::move(destroy)};
+}
+void unregisterLoaded(void* key) {
+    g_loaded.erase(key);
+}
+void destroyLater(Form* form) {
+    // A form that unloads itself inside its own handler is destroyed after that handler returns.
+    QTimer::singleShot(0, qApp, [form] { delete form; });
+}
+}  // namespace detail
+
+void destroyAllForms() {
+    // Children first: their pages live in the main window's page area.
+    std::vector<Loaded> all;
+    for (auto& [key, loaded] : g_loaded) all.push_back(loaded);
+    g_loaded.clear();
+    std::stable_partition(all.begin(), all.end(),
+                          [](const Loaded& l) { return l.form->kind() == Form::Kind::ChildPage; });
+    for (Loaded& loaded : all) loaded.destroy();
+    g_history.clear();
+    g_active = nullptr;
+}
+
+void End() {
+    if (g_endHandler) {
+        g_endHandler();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void setEndHandler(std::function<void()> handler) {
+    g_endHandler = std::move(handler);
+}
+
+void quitIfNoWindowVisible() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && Form::fromWidget(widget)) return;
+    }
+    End();
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Message boxes and the beep.
+
+#include <functional>
+
+#include <QString>
+
+namespace platform {
+
+enum class MsgStyle {
+    Critical,        // OK with the critical icon: refusals
+    Ok,              // plain OK: notices
+    YesNo,           // Yes/No without icon: questions; Yes is the default button
+    YesNoDefaultNo,  // a question that guards a deletion: No is the default button
+};
+
+enum class MsgAnswer { Ok, Yes, No };
+
+inline constexpr const char* kProgramTitle = "BocciaVemrikSystem";
+
+// Shows a modal box and returns the answer. An empty title shows the program's title.
+// Escape and the close box of a Yes/No box answer No.
+MsgAnswer MsgBox(const QString& prompt, MsgStyle style, const QString& title = QString());
+
+// Tests answer boxes from a script instead of showing them.
+using MsgBoxResponder = std::function<MsgAnswer(const QString& prompt, MsgStyle style, const QString& title)>;
+void setMsgBoxResponder(MsgBoxResponder responder);  // an empty function restores real boxes
+
+void Beep();
+int beepCount();
+void resetBeepCount();
+
+}  // namespace platform

@@ -1,0 +1,268 @@
+// Controls, timers, message boxes and the grid.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QThread>
+
+#include "platform/Controls.h"
+#include "platform/Dispatch.h"
+#include "platform/Errors.h"
+#include "platform/Form.h"
+#include "platform/Grid.h"
+#include "platform/MsgBox.h"
+#include "tests/support/Fixture.h"
+
+namespace {
+
+class Panel : public platform::FormOf<Panel> {
+public:
+    Panel()
+        : FormOf(Design{}),
+          Text1(this),
+          Frame1(this),
+          Option1(this, &Frame1),
+          Option2(this, &Frame1),
+          Option3(this),
+          HScroll1(this),
+          Combo1(this),
+          Image1(this),
+          Label1(this),
+          Grid1(this),
+          Timer1(this) {
+        Text1.onChange([this] { changes.push_back(Text1.text()); });
+        Option1.onClick([this] { ++option1Clicks; });
+        Option2.onClick([this] { ++option2Clicks; });
+        HScroll1.setMax(100);
+        HScroll1.onChange([this] { scrollValues.push_back(HScroll1.value()); });
+        Combo1.onClick([this] { ++comboClicks; });
+        Timer1.onTimer([this] { ++ticks; });
+    }
+    platform::TextBox Text1;
+    platform::Frame Frame1;
+    platform::OptionButton Option1, Option2;
+    platform::OptionButton Option3;  // in another container
+    platform::HScrollBar HScroll1;
+    platform::ComboBox Combo1;
+    platform::Image Image1;
+    platform::Label Label1;
+    platform::Grid Grid1;
+    platform::Timer Timer1;
+
+    std::vector<QString> changes;
+    int option1Clicks = 0, option2Clicks = 0, comboClicks = 0, ticks = 0;
+    std::vector<int> scrollValues;
+};
+
+using ControlsTest = GuiTest;
+
+TEST_F(ControlsTest, TextBoxChangeRunsOnEveryWriteAndKeystroke) {
+    Panel* p = Panel::get();
+    p->Text1.setText(QStringLiteral("05"));
+    p->Text1.setText(QStringLiteral("05"));  // the same text runs it again
+    EXPECT_EQ(p->changes, (std::vector<QString>{"05", "05"}));
+
+    Panel::show();
+    p->changes.clear();
+    p->Text1.edit()->clear();
+    QTest::keyClicks(p->Text1.edit(), QStringLiteral("12"));
+    EXPECT_EQ(p->changes, (std::vector<QString>{"1", "12"}));
+}
+
+TEST_F(ControlsTest, OptionClickRunsOnlyWhenItBecomesSelected) {
+    Panel* p = Panel::get();
+    p->Option1.setValue(true);
+    p->Option1.setValue(true);
+    EXPECT_EQ(p->option1Clicks, 1);
+    p->Option2.setValue(true);
+    EXPECT_FALSE(p->Option1.value());  // exclusive within the frame
+    EXPECT_EQ(p->option2Clicks, 1);
+    EXPECT_EQ(p->option1Clicks, 1);  // deselecting is no click
+    p->Option3.setValue(true);
+    EXPECT_TRUE(p->Option2.value());  // another container is another group
+
+    Panel::show();
+    const QPoint indicator(6, p->Option1.widget()->height() / 2);
+    QTest::mouseClick(p->Option1.widget(), Qt::LeftButton, {}, indicator);
+    EXPECT_EQ(p->option1Clicks, 2);
+    QTest::mouseClick(p->Option1.widget(), Qt::LeftButton, {}, indicator);  // already selected
+    EXPECT_EQ(p->option1Clicks, 2);
+}
+
+TEST_F(ControlsTest, ScrollBarChangeRunsOnANewValueOnly) {
+    Panel* p = Panel::get();
+    p->HScroll1.setValue(5);
+    p->HScroll1.setValue(5);
+    p->HScroll1.setValue(6);
+    EXPECT_EQ(p->scrollValues, (std::vector<int>{5, 6}));
+    EXPECT_EQ(p->HScroll1.bar()->singleStep(), 1);
+    EXPECT_EQ(p->HScroll1.bar()->pageStep(), 1);
+    p->HScroll1.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(p->scrollValues.back(), 7);
+}
+
+TEST_F(ControlsTest, ComboClickOnlyOnAPickFromTheList) {
+    Panel* p = Panel::get();
+    p->Combo1.addItem(QStringLiteral("Norway"));
+    p->Combo1.addItem(QStringLiteral("Denmark"));
+    p->Combo1.setText(QStringLiteral("Nor"));
+    EXPECT_EQ(p->comboClicks, 0);
+    EXPECT_EQ(p->Combo1.text(), QStringLiteral("Nor"));
+    EXPECT_EQ(p->Combo1.listIndex(), -1);
+    Panel::show();
+    p->Combo1.combo()->activated(1);  // what a pick from the drop-down emits
+    EXPECT_EQ(p->comboClicks, 1);
+    EXPECT_EQ(p->Combo1.listCount(), 2);
+    EXPECT_EQ(p->Combo1.list(1), QStringLiteral("Denmark"));
+}
+
+TEST_F(ControlsTest, OwnFlagsAndColoursReadBackWhileHidden) {
+    Panel* p = Panel::get();
+    ASSERT_TRUE(p->isHidden());
+    p->Label1.setVisible(false);
+    p->Text1.setEnabled(false);
+    p->Frame1.setEnabled(false);
+    p->Label1.setBackColor(0xC0C0);
+    p->Label1.setForeColor(0x80000012);
+    EXPECT_FALSE(p->Label1.visible());
+    EXPECT_TRUE(p->Image1.visible());
+    EXPECT_FALSE(p->Text1.enabled());
+    EXPECT_TRUE(p->Option1.enabled());  // its frame is disabled, its own flag is not
+    EXPECT_EQ(p->Label1.backColor(), 0xC0C0u);
+    EXPECT_EQ(p->Label1.foreColor(), 0x80000012u);
+    EXPECT_EQ(platform::toQColor(0xFF), QColor(255, 0, 0));
+    EXPECT_EQ(platform::toQColor(0xC00000), QColor(0, 0, 0xC0));
+}
+
+TEST_F(ControlsTest, ImageKeepsItsPictureWhenAFileIsMissing) {
+    Panel* p = Panel::get();
+    ASSERT_TRUE(p->Image1.loadPicture(file(QStringLiteral("Tallet 1.jpg"))));
+    EXPECT_FALSE(p->Image1.loadPicture(file(QStringLiteral("missing.jpg"))));
+    EXPECT_TRUE(p->Image1.hasPicture());
+    EXPECT_EQ(p->Image1.pictureFile(), file(QStringLiteral("Tallet 1.jpg")));
+}
+
+TEST_F(ControlsTest, TickDuringAMessageBoxIsHeldUntilTheHandlerReturns) {
+    Panel* p = Panel::get();
+    p->Timer1.setInterval(5);
+    int ticksInsideBox = -1;
+    platform::setMsgBoxResponder([&](const QString&, platform::MsgStyle, const QString&) {
+        p->Timer1.setEnabled(true);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 60) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ticksInsideBox = p->ticks;
+        return platform::MsgAnswer::Ok;
+    });
+    int ticksWhenHandlerEnded = -1;
+    platform::dispatch([&] {
+        platform::MsgBox(QStringLiteral("held"), platform::MsgStyle::Ok);
+        ticksWhenHandlerEnded = p->ticks;
+    });
+    EXPECT_EQ(ticksInsideBox, 0);
+    EXPECT_EQ(ticksWhenHandlerEnded, 0);
+    EXPECT_GE(p->ticks, 1);  // delivered once the handler had returned
+    p->Timer1.setEnabled(false);
+}
+
+TEST_F(ControlsTest, HeldTickIsDroppedWhenTheTimerWasDisabled) {
+    Panel* p = Panel::get();
+    p->Timer1.setInterval(5);
+    platform::setMsgBoxResponder([&](const QString&, platform::MsgStyle, const QString&) {
+        p->Timer1.setEnabled(true);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 40) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return platform::MsgAnswer::Ok;
+    });
+    platform::dispatch([&] {
+        platform::MsgBox(QStringLiteral("held"), platform::MsgStyle::Ok);
+        p->Timer1.setEnabled(false);
+    });
+    EXPECT_EQ(p->ticks, 0);
+}
+
+// Real scheduling: a slow handler does not push the following ticks.
+TEST_F(ControlsTest, TimerTicksKeepToStartPlusMultiplesOfTheInterval) {
+    Panel* p = Panel::get();
+    QElapsedTimer clock;
+    std::vector<qint64> at;
+    p->Timer1.onTimer([&] {
+        at.push_back(clock.elapsed());
+        if (at.size() == 1) QThread::msleep(100);  // a late handler
+    });
+    p->Timer1.setInterval(40);
+    clock.start();
+    p->Timer1.setEnabled(true);
+    while (at.size() < 8 && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    p->Timer1.setEnabled(false);
+    ASSERT_EQ(at.size(), 8u);
+    // The eighth tick is due at 320 ms whatever the first one cost; drift would put it at 420+.
+    EXPECT_GE(at[7], 318);
+    EXPECT_LT(at[7], 400);
+}
+
+TEST_F(ControlsTest, EnablingARunningTimerKeepsItsPhase) {
+    Panel* p = Panel::get();
+    QElapsedTimer clock;
+    std::vector<qint64> at;
+    p->Timer1.onTimer([&] { at.push_back(clock.elapsed()); });
+    p->Timer1.setInterval(50);
+    clock.start();
+    p->Timer1.setEnabled(true);
+    while (clock.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    p->Timer1.setEnabled(true);
+    while (at.empty() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    p->Timer1.setEnabled(false);
+    ASSERT_FALSE(at.empty());
+    EXPECT_LT(at[0], 75);  // not 30 + 50
+}
+
+TEST_F(ControlsTest, UnloadStopsTheFormsTimers) {
+    Panel* p = Panel::get();
+    p->Timer1.setInterval(5);
+    p->Timer1.setEnabled(true);
+    Panel::unload();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    SUCCEED();  // no tick reached the destroyed form
+}
+
+TEST_F(ControlsTest, MessageBoxTitleDefaultsToTheProgramsTitle) {
+    answer(platform::MsgAnswer::Yes);
+    EXPECT_EQ(platform::MsgBox(QStringLiteral("Sure?"), platform::MsgStyle::YesNo), platform::MsgAnswer::Yes);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, QStringLiteral("BocciaVemrikSystem"));
+    EXPECT_EQ(boxes()[0].style, platform::MsgStyle::YesNo);
+    platform::Beep();
+    EXPECT_EQ(platform::beepCount(), 1);
+}
+
+TEST_F(ControlsTest, GridRowsCellsAndColours) {
+    platform::Grid& g = Panel::get()->Grid1;
+    g.setCols(3);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setColWidth(1, 1500);
+    g.setColAlignment(2, platform::Align::Right);
+    g.setTextMatrix(0, 0, QStringLiteral("KampNr"));
+    g.addItem(QStringLiteral("1\tBoccia Ind. BC1\t3"));
+    g.addItem(QStringLiteral("2\tx"));
+    EXPECT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.textMatrix(1, 1), QStringLiteral("Boccia Ind. BC1"));
+    EXPECT_EQ(g.textMatrix(2, 2), QString());
+    g.setRow(1);
+    g.setCol(2);
+    EXPECT_EQ(g.text(), QStringLiteral("3"));
+    g.setCellBackColor(0xFF);
+    EXPECT_EQ(g.cellBackColor(), 0xFFu);
+    EXPECT_EQ(g.colWidth(1), 1500);
+    EXPECT_EQ(g.colAlignment(2), platform::Align::Right);
+    EXPECT_THROW(g.setRow(5), platform::RuntimeError);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Text files: lines written with CR LF and replaced at once; delimited fields read back.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/TextFile.h"
+
+using platform::FieldReader;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList readAllFields(const QString& path) {
+    FieldReader reader(path);
+    QStringList values;
+    QString v;
+    while (reader.readField(v)) values << v;
+    return values;
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file(const QString& name = QStringLiteral("VRK_Config.$_$")) const { return dir.filePath(name); }
+};
+
+TEST_F(TextFileTest, WritesEachValueFollowedByCrLfInUtf8) {
+    QString error;
+    ASSERT_TRUE(platform::writeLines(file(), {QString(), QStringLiteral(" a,b \"q\""), QStringLiteral("Rød")},
+                                     &error))
+        << error.toStdString();
+    EXPECT_EQ(readBytes(file()), QByteArray("\r\n a,b \"q\"\r\nR\xc3\xb8"
+                                            "d\r\n"));
+}
+
+TEST_F(TextFileTest, ReplacesAnExistingFileAndLeavesNoTemporaryFile) {
+    writeBytes(file(), "old contents that are longer than the new ones\r\n");
+    ASSERT_TRUE(platform::writeLines(file(), {QStringLiteral("new")}));
+    EXPECT_EQ(readBytes(file()), QByteArray("new\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("VRK_Config.$_$")});
+}
+
+TEST_F(TextFileTest, AWriteThatCannotBeDoneSaysWhy) {
+    const QString path = dir.filePath(QStringLiteral("no such folder/VRK_Config.$_$"));
+    QString error;
+    EXPECT_FALSE(platform::writeLines(path, {QStringLiteral("x")}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TextFileTest, ReadsDelimitedFields) {
+    const struct {
+        const char* bytes;
+        QStringList values;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"  lead\r\n", {"lead"}},
+        {"\tlead\r\n", {"lead"}},
+        {"trail  \r\n", {"trail  "}},
+        {"x,y\r\nz\r\n", {"x", "y", "z"}},  // a comma splits a line, later values shift
+        {"a,\r\nb\r\n", {"a", "", "b"}},
+        {"\"a,b\"\r\nc\r\n", {"a,b", "c"}},  // quotes hold a comma and are dropped
+        {"\"a\" junk,b\r\n", {"a", "b"}},    // after the closing quote up to the comma is skipped
+        {"\"two\r\nlines\"\r\nc\r\n", {"two\r\nlines", "c"}},
+        {"\"unclosed\r\nx", {"unclosed\r\nx"}},
+        {"\r\n\r\nlast", {"", "", "last"}},  // empty lines, a last line without CR LF
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"", {}},
+        {"   ", {}},
+        {"R\xc3\xb8"
+         "d\r\n",
+         {"Rød"}},
+        {"\xef\xbb\xbfNorsk\r\n", {"Norsk"}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(file(), QByteArray(c.bytes));
+        EXPECT_EQ(readAllFields(file()), c.values) << "file: " << c.bytes;
+    }
+}
+
+TEST_F(TextFileTest, WhatIsWrittenReadsBackLineForLine) {
+    const QStringList lines = {"", "", "", "", "", "", "24.12.2024", "Norsk"};
+    ASSERT_TRUE(platform::writeLines(file(), lines));
+    FieldReader reader(file());
+    ASSERT_EQ(reader.status(), FieldReader::Status::Open);
+    QString v;
+    for (const QString& line : lines) {
+        ASSERT_TRUE(reader.readField(v));
+        EXPECT_EQ(v, line);
+    }
+    v = QStringLiteral("unchanged");
+    EXPECT_FALSE(reader.readField(v));  // past the end
+    EXPECT_EQ(v, QStringLiteral("unchanged"));
+}
+
+TEST_F(TextFileTest, MissingAndUnreadableFilesAreTold) {
+    FieldReader missing(file(QStringLiteral("nothing here")));
+    EXPECT_EQ(missing.status(), FieldReader::Status::Missing);
+    QString v;
+    EXPECT_FALSE(missing.readField(v));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("nothing here"))));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    FieldReader folder(file(QStringLiteral("folder")));
+    EXPECT_EQ(folder.status(), FieldReader::Status::Unreadable);
+    EXPECT_FALSE(folder.readField(v));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "tests/support/Fixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include "platform/Form.h"
+#include "platform/ProgramFolder.h"
+#include "store/MatchStore.h"
+#include "store/Module1.h"
+#include "tools/EmptyDatabase.h"
+
+void GuiTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    // The pictures the build generated for the program folder.
+    const QDir pictures(QStringLiteral(TEST_PICTURES_DIR));
+    for (const QString& name : pictures.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+        QFile::copy(pictures.filePath(name), dir_.filePath(name));
+    ASSERT_TRUE(createEmptyMatchDatabase(dir_.filePath(QStringLiteral("Boccia_Vemrik.vrk"))));
+    platform::setProgramFolder(dir_.path());
+    M = Module1{};
+    platform::resetBeepCount();
+    platform::setEndHandler([this] { ++endCalls_; });
+    platform::setMsgBoxResponder(
+        [this](const QString& prompt, platform::MsgStyle style, const QString& title) {
+            boxes_.push_back({prompt, style, title});
+            if (answers_.empty()) {
+                ADD_FAILURE() << "unexpected message box: " << prompt.toStdString();
+                return style == platform::MsgStyle::Critical || style == platform::MsgStyle::Ok
+                           ? platform::MsgAnswer::Ok
+                           : platform::MsgAnswer::No;
+            }
+            const platform::MsgAnswer a = answers_.front();
+            answers_.pop_front();
+            return a;
+        });
+}
+
+void GuiTest::TearDown() {
+    platform::destroyAllForms();
+    settle();
+    M = Module1{};
+    platform::setMsgBoxResponder({});
+    platform::setEndHandler({});
+    platform::setProgramFolder(QString());
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were not used";
+}
+
+bool GuiTest::openDatabase() {
+    return openMatchDatabase();
+}
+
+QString GuiTest::file(const QString& name) const {
+    return dir_.filePath(name);
+}
+
+void GuiTest::settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QString GuiTest::grab(QWidget* window, const QString& name) {
+    const QString out = QStringLiteral(SCREENSHOT_DIR);
+    QDir().mkpath(out);
+    const QString path = QDir(out).filePath(name + QStringLiteral(".png"));
+    window->grab().save(path);
+    return path;
+}
