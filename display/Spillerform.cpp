@@ -1,6 +1,5 @@
 #include "display/Spillerform.h"
 
-
 namespace {
 platform::Form::Design design() {
     platform::Form::Design d;

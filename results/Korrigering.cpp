@@ -1,6 +1,5 @@
 #include "results/Korrigering.h"
 
-
 namespace {
 platform::Form::Design design() {
     platform::Form::Design d;

@@ -1,6 +1,5 @@
 #include "results/SluttResultat.h"
 
-
 namespace {
 platform::Form::Design design() {
     platform::Form::Design d;

@@ -1,5 +1,6 @@
 #pragma once
-// The final-result window on the audience monitor. Its controls and handlers come with the work on this window.
+// The final-result window on the audience monitor. Its controls and handlers come with the work on this
+// window.
 
 #include "platform/Controls.h"
 #include "platform/Form.h"

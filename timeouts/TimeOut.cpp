@@ -1,6 +1,5 @@
 #include "timeouts/TimeOut.h"
 
-
 namespace {
 platform::Form::Design design() {
     platform::Form::Design d;
