@@ -20,7 +20,8 @@ using RowWithoutFallback = std::array<const char*, kLanguages>;
 
 // The value Spraak holds for a language.
 inline QString value(Column column) {
-    static constexpr std::array<const char*, kLanguages> values{"Norsk", "Dansk", "English", "Svenska", "Finnish"};
+    static constexpr std::array<const char*, kLanguages> values{"Norsk", "Dansk", "English", "Svenska",
+                                                                "Finnish"};
     return column == Other ? QString() : QString::fromLatin1(values[column]);
 }
 
@@ -32,9 +33,13 @@ inline Column column(const QString& spraak) {
 }
 
 // The column of the language in force.
-inline Column current() { return column(M.Spraak); }
+inline Column current() {
+    return column(M.Spraak);
+}
 
 // A row's text for the language in force.
-inline QString text(const Row& row) { return QString::fromUtf8(row[current()]); }
+inline QString text(const Row& row) {
+    return QString::fromUtf8(row[current()]);
+}
 
 }  // namespace lang

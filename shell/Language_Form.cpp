@@ -1,5 +1,7 @@
 #include "shell/Language_Form.h"
 
+#include <array>
+
 #include "assets/Embedded.h"
 #include "console/Vemrik.h"
 #include "display/Spillerform.h"
@@ -29,8 +31,8 @@ platform::Form::Design design() {
 }
 
 // One row of the column: the option, and its flag to the right as wide as the flag's proportions.
-void settOppRad(platform::OptionButton& option, platform::Image& flagg, const QString& tekst, const char* bilde,
-                int rad, bool valgt) {
+void settOppRad(platform::OptionButton& option, platform::Image& flagg, const QString& tekst,
+                const char* bilde, int rad, bool valgt) {
     const int topp = kRadTopp + rad * kRadAvstand;
     option.setGeometryTwips(480, topp, 2520, kRadHoeyde);
     option.setCaption(tekst);
@@ -85,25 +87,14 @@ Language_Form::Language_Form()
 }
 
 platform::OptionButton* Language_Form::option(int column) {
-    switch (column) {
-        case lang::Norsk: return &Option1;
-        case lang::Dansk: return &Option2;
-        case lang::English: return &Option3;
-        case lang::Svenska: return &Option4;
-        case lang::Finnish: return &Option5;
-    }
-    return nullptr;
+    const std::array<platform::OptionButton*, lang::kLanguages> opsjoner{&Option1, &Option2, &Option3,
+                                                                         &Option4, &Option5};
+    return opsjoner.at(column);
 }
 
 platform::Image* Language_Form::flagg(int column) {
-    switch (column) {
-        case lang::Norsk: return &Image1;
-        case lang::Dansk: return &Image2;
-        case lang::English: return &Image3;
-        case lang::Svenska: return &Image4;
-        case lang::Finnish: return &Image5;
-    }
-    return nullptr;
+    const std::array<platform::Image*, lang::kLanguages> bilder{&Image1, &Image2, &Image3, &Image4, &Image5};
+    return bilder.at(column);
 }
 
 void Language_Form::Form_Load() {
@@ -131,11 +122,21 @@ void Language_Form::valgtSpraak(int column) {
     M.Spraak = lang::value(lang::Column(column));
 }
 
-void Language_Form::Option1_Click() { valgtSpraak(lang::Norsk); }
-void Language_Form::Option2_Click() { valgtSpraak(lang::Dansk); }
-void Language_Form::Option3_Click() { valgtSpraak(lang::English); }
-void Language_Form::Option4_Click() { valgtSpraak(lang::Svenska); }
-void Language_Form::Option5_Click() { valgtSpraak(lang::Finnish); }
+void Language_Form::Option1_Click() {
+    valgtSpraak(lang::Norsk);
+}
+void Language_Form::Option2_Click() {
+    valgtSpraak(lang::Dansk);
+}
+void Language_Form::Option3_Click() {
+    valgtSpraak(lang::English);
+}
+void Language_Form::Option4_Click() {
+    valgtSpraak(lang::Svenska);
+}
+void Language_Form::Option5_Click() {
+    valgtSpraak(lang::Finnish);
+}
 
 void Language_Form::SSCommand1_Click() {
     // A failed write is reported; the chosen language still holds for this run.
@@ -151,4 +152,6 @@ void Language_Form::SSCommand1_Click() {
     NyttSpill::show();
 }
 
-void Language_Form::SSCommand2_Click() { unload(); }
+void Language_Form::SSCommand2_Click() {
+    unload();
+}

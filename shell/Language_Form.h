@@ -10,17 +10,17 @@ class Language_Form : public platform::FormOf<Language_Form> {
 public:
     Language_Form();
 
-    platform::Label Label1;  // heading
+    platform::Label Label1;          // heading
     platform::OptionButton Option1;  // Norsk
     platform::OptionButton Option2;  // Dansk
     platform::OptionButton Option4;  // Svenska
     platform::OptionButton Option3;  // English
     platform::OptionButton Option5;  // Suomalainen, the value "Finnish"
-    platform::Image Image1;  // flag of Norway
-    platform::Image Image2;  // flag of Denmark
-    platform::Image Image4;  // flag of Sweden
-    platform::Image Image3;  // flag of the United Kingdom
-    platform::Image Image5;  // flag of Finland
+    platform::Image Image1;          // flag of Norway
+    platform::Image Image2;          // flag of Denmark
+    platform::Image Image4;          // flag of Sweden
+    platform::Image Image3;          // flag of the United Kingdom
+    platform::Image Image5;          // flag of Finland
     platform::SSCommand SSCommand2;  // Cancel
     platform::SSCommand SSCommand1;  // Save
 

@@ -52,7 +52,7 @@ constexpr int kKnappHoeyde = 735;
 constexpr int kKnappBredde = 2100;
 constexpr int kFlaggHoeyde = 720;
 constexpr int kFlaggTopp = (kBaand - kFlaggHoeyde) / 2;
-constexpr int kFlaggHoeyre = kBredde - 120;  // the flags' common right edge
+constexpr int kFlaggHoeyre = kBredde - 120;       // the flags' common right edge
 constexpr int kBredesteFlagg = 2 * kFlaggHoeyde;  // the United Kingdom's 2:1
 constexpr int kAvsluttVenstre = kFlaggHoeyre - kBredesteFlagg - 240 - kKnappBredde;
 constexpr int kResultaterVenstre = kAvsluttVenstre - 120 - kKnappBredde;
@@ -72,7 +72,8 @@ platform::Form::Design design() {
 // A flag at the right end of the tool bar, as high as designed and as wide as the flag's proportions.
 void plasserFlagg(platform::Image& flagg, const char* bilde) {
     const QPixmap pixmap = assets::embeddedPicture(QString::fromLatin1(bilde));
-    const int bredde = pixmap.isNull() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * pixmap.width() / pixmap.height();
+    const int bredde =
+        pixmap.isNull() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * pixmap.width() / pixmap.height();
     flagg.setGeometryTwips(kFlaggHoeyre - bredde, kFlaggTopp, bredde, kFlaggHoeyde);
     flagg.setPicture(pixmap);
 }
@@ -104,6 +105,8 @@ MDIForm1::MDIForm1()
 
     SSPanel1.setGeometryTwips(0, 0, kBredde, kBaand);
     SSPanel1.setAlignTop(true);
+    // The panel's own face, not the dark area behind the pages, so that its caption reads.
+    SSPanel1.setBackColor(platform::kButtonFace);
     SSPanel1.setCaption(QStringLiteral("Boccia Vemrik System"));
     SSPanel1.setFont(platform::Font{13.5, true, false, {}});
 
@@ -160,7 +163,8 @@ void MDIForm1::Form_Activate() {
 }
 
 void MDIForm1::Command1_Click() {
-    if (platform::MsgBox(lang::text(kNyKampSpoersmaal), platform::MsgStyle::YesNo) != platform::MsgAnswer::Yes)
+    if (platform::MsgBox(lang::text(kNyKampSpoersmaal), platform::MsgStyle::YesNo) !=
+        platform::MsgAnswer::Yes)
         return;
     M.RTidUte = false;
     M.BTidUte = false;
@@ -174,7 +178,9 @@ void MDIForm1::Command1_Click() {
     NyttSpill::show();
 }
 
-void MDIForm1::Command4_Click() { Resultater::show(); }
+void MDIForm1::Command4_Click() {
+    Resultater::show();
+}
 
 void MDIForm1::Command6_Click() {
     TimeOut::unload();
@@ -190,11 +196,21 @@ void MDIForm1::Command6_Click() {
     platform::End();
 }
 
-void MDIForm1::Image1_Click() { Language_Form::show(); }
-void MDIForm1::Image2_Click() { Language_Form::show(); }
-void MDIForm1::Image3_Click() { Language_Form::show(); }
-void MDIForm1::Image4_Click() { Language_Form::show(); }
-void MDIForm1::Image5_Click() { Language_Form::show(); }
+void MDIForm1::Image1_Click() {
+    Language_Form::show();
+}
+void MDIForm1::Image2_Click() {
+    Language_Form::show();
+}
+void MDIForm1::Image3_Click() {
+    Language_Form::show();
+}
+void MDIForm1::Image4_Click() {
+    Language_Form::show();
+}
+void MDIForm1::Image5_Click() {
+    Language_Form::show();
+}
 
 void MDIForm1::Form_Unload() {
     Spillerform::unload();

@@ -10,17 +10,17 @@ class MDIForm1 : public platform::FormOf<MDIForm1> {
 public:
     MDIForm1();
 
-    platform::SSPanel SSPanel1;  // the tool bar
+    platform::SSPanel SSPanel1;        // the tool bar
     platform::CommandButton Command1;  // New Match
     platform::CommandButton Command4;  // Results
     platform::CommandButton Command6;  // Exit
     platform::CommandButton Command2;  // never shown
     platform::CommandButton Command3;  // never shown
-    platform::Image Image1;  // flag of Norway
-    platform::Image Image2;  // flag of Denmark
-    platform::Image Image3;  // flag of the United Kingdom, also for an unknown language
-    platform::Image Image4;  // flag of Sweden
-    platform::Image Image5;  // flag of Finland
+    platform::Image Image1;            // flag of Norway
+    platform::Image Image2;            // flag of Denmark
+    platform::Image Image3;            // flag of the United Kingdom, also for an unknown language
+    platform::Image Image4;            // flag of Sweden
+    platform::Image Image5;            // flag of Finland
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -8,7 +8,9 @@
 #include "platform/TextFile.h"
 #include "store/Module1.h"
 
-QString innstillingerSti() { return platform::programFile(QString::fromLatin1(kInnstillingerFil)); }
+QString innstillingerSti() {
+    return platform::programFile(QString::fromLatin1(kInnstillingerFil));
+}
 
 InnstillingerLest lesInnstillinger() {
     platform::FieldReader fil(innstillingerSti());
@@ -27,8 +29,9 @@ bool skrivInnstillingsfil() {
     QString feil;
     if (platform::writeLines(innstillingerSti(), linjer, &feil)) return true;
     // In Norwegian and English, as the start-up's file messages.
-    platform::MsgBox(QStringLiteral("Kan ikke skrive innstillingsfilen\n%1\n\nCannot write the settings file\n%1\n\n%2")
-                         .arg(innstillingerSti(), feil),
-                     platform::MsgStyle::Critical);
+    platform::MsgBox(
+        QStringLiteral("Kan ikke skrive innstillingsfilen\n%1\n\nCannot write the settings file\n%1\n\n%2")
+            .arg(innstillingerSti(), feil),
+        platform::MsgStyle::Critical);
     return false;
 }

@@ -11,9 +11,9 @@ inline constexpr const char* kInnstillingerFil = "VRK_Config.$_$";
 QString innstillingerSti();
 
 enum class InnstillingerLest {
-    Lest,      // all eight values read
-    Mangler,   // there is no settings file
-    Avbrutt,   // the file could not be opened or ended before its eighth value
+    Lest,     // all eight values read
+    Mangler,  // there is no settings file
+    Avbrutt,  // the file could not be opened or ended before its eighth value
 };
 
 // Reads the eight values into M.Innstillinger(1..8) with the old delimited-field rules (leading

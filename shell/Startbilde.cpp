@@ -12,8 +12,9 @@ namespace {
 const lang::RowWithoutFallback kLabel2{"Vemrik System", "Vemrik System", "Vemrik System", "Vemrik System",
                                        "Vemrik"};
 const lang::RowWithoutFallback kLukk{"Lukk", "Lukk", "Exit", "Stäng", "Lopeta"};
-const lang::RowWithoutFallback kUtgave{"Internasjonal versjon", "Internasjonal version", "International version",
-                                       "International version", "International version"};
+const lang::RowWithoutFallback kUtgave{"Internasjonal versjon", "Internasjonal version",
+                                       "International version", "International version",
+                                       "International version"};
 
 // Design at 16:9, so that the maximised window on an audience screen keeps the pictures' shapes.
 constexpr int kBredde = 19200;
@@ -45,7 +46,8 @@ void settOppBanner(platform::Image& banner, const char* bilde, bool synlig) {
 // The flags share the top right corner, each as wide as its proportions.
 void settOppFlagg(platform::Image& flagg, const char* bilde, bool synlig) {
     const QPixmap pixmap = assets::embeddedPicture(QString::fromLatin1(bilde));
-    const int bredde = pixmap.isNull() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * pixmap.width() / pixmap.height();
+    const int bredde =
+        pixmap.isNull() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * pixmap.width() / pixmap.height();
     flagg.setGeometryTwips(kFlaggHoeyre - bredde, kTopp, bredde, kFlaggHoeyde);
     flagg.setPicture(pixmap);
     flagg.setVisible(synlig);
@@ -117,7 +119,8 @@ void Startbilde::Form_Load() {
     Label2.setCaption(QString::fromUtf8(kLabel2[spraak]));
     Command1.setCaption(QString::fromUtf8(kLukk[spraak]));
     Label3.setCaption(QString::fromUtf8(kUtgave[spraak]));
-    const std::array<platform::Image*, lang::kLanguages> bannere{&Image1, &Image10, &Image8, &Image9, &Image7};
+    const std::array<platform::Image*, lang::kLanguages> bannere{&Image1, &Image10, &Image8, &Image9,
+                                                                 &Image7};
     const std::array<platform::Image*, lang::kLanguages> flagg{&Image2, &Image3, &Image4, &Image5, &Image6};
     for (std::size_t i = 0; i < lang::kLanguages; ++i) {
         bannere[i]->setVisible(i == static_cast<std::size_t>(spraak));
@@ -125,4 +128,6 @@ void Startbilde::Form_Load() {
     }
 }
 
-void Startbilde::Command1_Click() { unload(); }
+void Startbilde::Command1_Click() {
+    unload();
+}

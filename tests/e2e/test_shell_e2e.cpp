@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/Numbers.h"
+#include "platform/Screens.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -40,9 +41,12 @@ TEST_F(ShellEndToEnd, FirstStartInNorwegianThenEnglishSavedAndReadAtTheNextStart
     EXPECT_EQ(w->window()->geometry(), QRect(0, 0, 1920, 1080));
     EXPECT_FALSE(NyttSpill::get()->isHidden());
     grab(w->window(), "shell_main_window_norsk");
-    Startbilde::show();  // the new-match form shows it; here as well, whoever comes first
-    settle();
+    // The new-match form's activation has put the start screen up on the audience screen.
+    ASSERT_TRUE(Startbilde::isLoaded());
+    EXPECT_FALSE(Startbilde::get()->isHidden());
+    EXPECT_EQ(Startbilde::get()->window()->screen(), platform::audienceScreen());
     EXPECT_EQ(Startbilde::get()->Label3.caption(), "Internasjonal versjon");
+    EXPECT_TRUE(Startbilde::get()->Image1.visible());
     grab(Startbilde::get()->window(), "shell_start_screen_norsk");
 
     // The flag opens the language window on Norsk; English; Save.
@@ -63,6 +67,8 @@ TEST_F(ShellEndToEnd, FirstStartInNorwegianThenEnglishSavedAndReadAtTheNextStart
     EXPECT_EQ(settingsLines().size(), 8);
     ASSERT_TRUE(NyttSpill::isLoaded());
     EXPECT_FALSE(NyttSpill::get()->isHidden());
+    EXPECT_EQ(NyttSpill::get()->Command11.caption(), "Next");
+    EXPECT_EQ(NyttSpill::get()->Label6.caption(), "Athletes");
     w = MDIForm1::get();
     EXPECT_EQ(w->Command1.caption(), "New Match");
     EXPECT_EQ(w->Command4.caption(), "Results");
@@ -72,8 +78,10 @@ TEST_F(ShellEndToEnd, FirstStartInNorwegianThenEnglishSavedAndReadAtTheNextStart
     EXPECT_TRUE(w->Image3.visible());
     EXPECT_FALSE(w->Image1.visible());
     grab(w->window(), "shell_main_window_english");
-    Startbilde::show();
-    settle();
+    // Save took the start screen down; the new-match form put it up again, loaded in English.
+    ASSERT_TRUE(Startbilde::isLoaded());
+    EXPECT_FALSE(Startbilde::get()->isHidden());
+    EXPECT_EQ(Startbilde::get()->window()->screen(), platform::audienceScreen());
     EXPECT_EQ(Startbilde::get()->Command1.caption(), "Exit");
     EXPECT_TRUE(Startbilde::get()->Image8.visible());
     grab(Startbilde::get()->window(), "shell_start_screen_english");

@@ -71,7 +71,9 @@ protected:
         f.write(bytes);
     }
     // Eight lines as the program writes them.
-    void writeSettingsLines(const QStringList& lines) const { writeSettings((lines.join("\r\n") + "\r\n").toUtf8()); }
+    void writeSettingsLines(const QStringList& lines) const {
+        writeSettings((lines.join("\r\n") + "\r\n").toUtf8());
+    }
     QByteArray settingsBytes() const {
         QFile f(settingsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -36,10 +36,15 @@ TEST_F(LanguageFormTest, OpensOnTheLanguageInForceAndOnNorskForAnyOther) {
         int option;
         QString after;
     } cases[] = {
-        {"Norsk", 0, "Norsk"},     {"Dansk", 1, "Dansk"},   {"English", 2, "English"},
-        {"Svenska", 3, "Svenska"}, {"Finnish", 4, "Finnish"},
+        {"Norsk", 0, "Norsk"},
+        {"Dansk", 1, "Dansk"},
+        {"English", 2, "English"},
+        {"Svenska", 3, "Svenska"},
+        {"Finnish", 4, "Finnish"},
         // An odd value selects Norsk and runs its handler: the language becomes Norsk.
-        {"", 0, "Norsk"},          {"Klingon", 0, "Norsk"}, {"english", 0, "Norsk"},
+        {"", 0, "Norsk"},
+        {"Klingon", 0, "Norsk"},
+        {"english", 0, "Norsk"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spraak.toStdString());

@@ -21,8 +21,10 @@ const QString kQuestionNoDa = "Ønsker du virkelig å slette eksisterende kamp o
 const QString kQuestionOther = "Do you really want to delete the existing match and establish a new one?";
 
 const TextsCase kTexts[] = {
-    {"Norsk", 1, "Boccia Vemrik System", "Ny Kamp", "Resultater", "Avslutt", "Boccia Vemrik System, ", kQuestionNoDa},
-    {"Dansk", 2, "Boccia Vemrik System", "Ny Kamp", "Resultater", "Afslutt", "Boccia Vemrik System, ", kQuestionNoDa},
+    {"Norsk", 1, "Boccia Vemrik System", "Ny Kamp", "Resultater", "Avslutt", "Boccia Vemrik System, ",
+     kQuestionNoDa},
+    {"Dansk", 2, "Boccia Vemrik System", "Ny Kamp", "Resultater", "Afslutt", "Boccia Vemrik System, ",
+     kQuestionNoDa},
     {"English", 3, "Boccia Vemrik", "New Match", "Results", "Exit", "Boccia Vemrik, ",
      "Do you really want to delete the existing match and create a new one?"},
     {"Svenska", 4, "Boccia Vemrik System", "Ny Match", "Resultat", "Avsluta", "Boccia Vemrik System, ",
@@ -112,6 +114,7 @@ TEST_F(MainWindowTest, NewMatchAnsweredYesClearsTheMatchWindowsAndShowsTheNewMat
 
 TEST_F(MainWindowTest, ExitUnloadsEveryWindowButTheLanguageWindowAndEndsTheProgram) {
     loadEveryWindow();
+    const QByteArray settings = settingsBytes();
     UnloadRecorder unloads;
     unloads.watchEveryWindow();
 
@@ -119,10 +122,11 @@ TEST_F(MainWindowTest, ExitUnloadsEveryWindowButTheLanguageWindowAndEndsTheProgr
     EXPECT_EQ(endCalls(), 1);
     settle();
 
-    EXPECT_EQ(unloads.order(), (Names{"TimeOut", "TimeOut2", "Spillerform", "Startbilde", "Resultater", "NyttSpill",
-                                      "Vemrik", "SluttResultat", "Korrigering", "MDIForm1"}));
+    EXPECT_EQ(unloads.order(), (Names{"TimeOut", "TimeOut2", "Spillerform", "Startbilde", "Resultater",
+                                      "NyttSpill", "Vemrik", "SluttResultat", "Korrigering", "MDIForm1"}));
     EXPECT_TRUE(Language_Form::isLoaded());
     EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(settingsBytes(), settings) << "Exit writes no settings";
 }
 
 TEST_F(MainWindowTest, CloseBoxTakesItsPagesPlayerDisplayAndStartScreenAndLeavesOtherWindowsOpen) {
@@ -136,8 +140,8 @@ TEST_F(MainWindowTest, CloseBoxTakesItsPagesPlayerDisplayAndStartScreenAndLeaves
 
     EXPECT_EQ(unloads.order(), (Names{"NyttSpill", "Vemrik", "Spillerform", "Startbilde", "MDIForm1"}));
     EXPECT_EQ(endCalls(), 0) << "the results window is still open";
-    for (bool loaded : {Resultater::isLoaded(), SluttResultat::isLoaded(), Korrigering::isLoaded(), TimeOut::isLoaded(),
-                        TimeOut2::isLoaded(), Language_Form::isLoaded()})
+    for (bool loaded : {Resultater::isLoaded(), SluttResultat::isLoaded(), Korrigering::isLoaded(),
+                        TimeOut::isLoaded(), TimeOut2::isLoaded(), Language_Form::isLoaded()})
         EXPECT_TRUE(loaded);
 
     Resultater::get()->window()->close();  // the last visible window

@@ -14,40 +14,39 @@ const QString kToday = platform::todayShortDate();
 struct ReadCase {
     const char* name;
     QByteArray file;
-    QString spraak;                // Spraak after the main window's load
-    std::vector<QString> values;  // Innstillinger(1..n) read; the rest stay empty
+    QString spraak;      // Spraak after the main window's load
+    QStringList values;  // Innstillinger(1..n) read; the rest stay empty
 };
 
 class SettingsTest : public ShellTest {};
 
 TEST_F(SettingsTest, ReadingFollowsTheDelimitedFieldRules) {
-    const QByteArray six = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
+    // Most files below are these seven lines and a last line of their own.
+    const QByteArray seven = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n1.1.2020\r\n";
+    const QStringList read7{"a", "b", "c", "d", "e", "f", "1.1.2020"};
     const ReadCase cases[] = {
-        {"Norsk", six + "1.1.2020\r\nNorsk\r\n", "Norsk", {"a", "b", "c", "d", "e", "f", "1.1.2020", "Norsk"}},
-        {"Dansk", six + "1.1.2020\r\nDansk\r\n", "Dansk", {"a", "b", "c", "d", "e", "f", "1.1.2020", "Dansk"}},
-        {"English", six + "1.1.2020\r\nEnglish\r\n", "English", {"a", "b", "c", "d", "e", "f", "1.1.2020", "English"}},
-        {"Svenska", six + "1.1.2020\r\nSvenska\r\n", "Svenska", {"a", "b", "c", "d", "e", "f", "1.1.2020", "Svenska"}},
-        {"Finnish", six + "1.1.2020\r\nFinnish\r\n", "Finnish", {"a", "b", "c", "d", "e", "f", "1.1.2020", "Finnish"}},
-        {"six empty lines as written at a first start", "\r\n\r\n\r\n\r\n\r\n\r\n1.1.2020\r\nSvenska\r\n", "Svenska",
-         {"", "", "", "", "", "", "1.1.2020", "Svenska"}},
-        {"no line end after the last line", six + "1.1.2020\r\nDansk", "Dansk",
-         {"a", "b", "c", "d", "e", "f", "1.1.2020", "Dansk"}},
-        {"leading blanks are skipped", six + "1.1.2020\r\n  \tEnglish\r\n", "English",
-         {"a", "b", "c", "d", "e", "f", "1.1.2020", "English"}},
-        {"an empty eighth line keeps the language", six + "1.1.2020\r\n\r\n", "",
-         {"a", "b", "c", "d", "e", "f", "1.1.2020", ""}},
-        {"an unknown language is taken as it stands", six + "1.1.2020\r\nKlingon\r\n", "Klingon",
-         {"a", "b", "c", "d", "e", "f", "1.1.2020", "Klingon"}},
-        {"letter case counts", six + "1.1.2020\r\nenglish\r\n", "english",
-         {"a", "b", "c", "d", "e", "f", "1.1.2020", "english"}},
+        {"Norsk", seven + "Norsk\r\n", "Norsk", read7 + QStringList{"Norsk"}},
+        {"Dansk", seven + "Dansk\r\n", "Dansk", read7 + QStringList{"Dansk"}},
+        {"English", seven + "English\r\n", "English", read7 + QStringList{"English"}},
+        {"Svenska", seven + "Svenska\r\n", "Svenska", read7 + QStringList{"Svenska"}},
+        {"Finnish", seven + "Finnish\r\n", "Finnish", read7 + QStringList{"Finnish"}},
+        {"six empty lines as written at a first start", "\r\n\r\n\r\n\r\n\r\n\r\n1.1.2020\r\nSvenska\r\n",
+         "Svenska", QStringList{"", "", "", "", "", "", "1.1.2020", "Svenska"}},
+        {"no line end after the last line", seven + "Dansk", "Dansk", read7 + QStringList{"Dansk"}},
+        {"leading blanks are skipped", seven + "  \tEnglish\r\n", "English", read7 + QStringList{"English"}},
+        {"an empty eighth line keeps the language", seven + "\r\n", "", read7 + QStringList{""}},
+        {"an unknown language is taken as it stands", seven + "Klingon\r\n", "Klingon",
+         read7 + QStringList{"Klingon"}},
+        {"letter case counts", seven + "english\r\n", "english", read7 + QStringList{"english"}},
         // The part after a comma is the next value: every later value shifts by one, so the date
         // becomes the language.
         {"a comma splits a line", "a\r\nb\r\nc,x\r\nd\r\ne\r\nf\r\n1.1.2020\r\nDansk\r\n", "1.1.2020",
-         {"a", "b", "c", "x", "d", "e", "f", "1.1.2020"}},
-        {"a quoted value runs past its comma", "a\r\nb\r\n\"c,x\"\r\nd\r\ne\r\nf\r\n1.1.2020\r\nDansk\r\n", "Dansk",
-         {"a", "b", "c,x", "d", "e", "f", "1.1.2020", "Dansk"}},
-        {"five lines: no language", "a\r\nb\r\nc\r\nd\r\ne\r\n", "", {"a", "b", "c", "d", "e"}},
-        {"an empty file", "", "", {}},
+         QStringList{"a", "b", "c", "x", "d", "e", "f", "1.1.2020"}},
+        {"a quoted value runs past its comma", "a\r\nb\r\n\"c,x\"\r\nd\r\ne\r\nf\r\n1.1.2020\r\nDansk\r\n",
+         "Dansk", QStringList{"a", "b", "c,x", "d", "e", "f", "1.1.2020", "Dansk"}},
+        {"seven lines: no language", seven, "", read7},
+        {"five lines: no language", "a\r\nb\r\nc\r\nd\r\ne\r\n", "", QStringList{"a", "b", "c", "d", "e"}},
+        {"an empty file", "", "", QStringList{}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +93,8 @@ TEST_F(SettingsTest, MissingFileThatCannotBeWrittenIsReportedAndNorwegianHoldsFo
 
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].style, platform::MsgStyle::Critical);
-    EXPECT_TRUE(boxes()[0].prompt.contains(QDir(unwritable).filePath(kInnstillingerFil))) << boxes()[0].prompt.toStdString();
+    EXPECT_TRUE(boxes()[0].prompt.contains(QDir(unwritable).filePath(kInnstillingerFil)))
+        << boxes()[0].prompt.toStdString();
     EXPECT_EQ(M.Spraak, "Norsk");
     EXPECT_EQ(MDIForm1::get()->Command1.caption(), "Ny Kamp");
 }
@@ -108,7 +108,8 @@ TEST_F(SettingsTest, SaveKeepsTheFirstSixLinesAsReadAndWritesTodayAndTheLanguage
     clickOption(Language_Form::get()->Option4);
     Language_Form::get()->SSCommand1.click();
     settle();
-    EXPECT_EQ(settingsLines(), QStringList({"one", "two", "three", "four", "five", "six", kToday, "Svenska"}));
+    EXPECT_EQ(settingsLines(),
+              QStringList({"one", "two", "three", "four", "five", "six", kToday, "Svenska"}));
     EXPECT_TRUE(boxes().empty());
 }
 

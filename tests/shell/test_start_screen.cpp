@@ -55,6 +55,8 @@ TEST_F(StartScreenTest, TextsBannerAndFlagByLanguageOnTheSecondScreen) {
             EXPECT_TRUE(banners[i]->hasPicture());
             EXPECT_TRUE(flags[i]->hasPicture());
         }
+        grab(window,
+             "shell_start_screen_by_language_" + (c.spraak.isEmpty() ? QStringLiteral("empty") : c.spraak));
         Startbilde::unload();
         settle();
     }
@@ -68,6 +70,20 @@ TEST_F(StartScreenTest, ShowingItAgainKeepsItsTexts) {
     EXPECT_EQ(Startbilde::get()->Label3.caption(), "Internasjonal version");
     EXPECT_TRUE(Startbilde::get()->Image10.visible());
     EXPECT_FALSE(Startbilde::get()->Image7.visible());
+}
+
+TEST_F(StartScreenTest, HidingItWhileNotLoadedLoadsItHiddenInTheLanguageInForce) {
+    // As the final-result window does: the load runs, nothing shows on the audience screen.
+    M.Spraak = "Finnish";
+    Startbilde::hide();
+    settle();
+    ASSERT_TRUE(Startbilde::isLoaded());
+    Startbilde* s = Startbilde::get();
+    EXPECT_TRUE(s->isHidden());
+    EXPECT_FALSE(s->window()->isVisible());
+    EXPECT_EQ(s->Label2.caption(), "Vemrik");
+    EXPECT_TRUE(s->Image7.visible());
+    EXPECT_EQ(s->window()->screen(), platform::audienceScreen());
 }
 
 TEST_F(StartScreenTest, ItsButtonClosesIt) {
