@@ -5,29 +5,33 @@
 namespace setup {
 namespace {
 
-constexpr Rad alle(const char* t) { return {t, t, t, t, t, t}; }
+constexpr Rad alle(const char* t) {
+    return {t, t, t, t, t, t};
+}
 
 //                                      Norsk, Dansk, English, Svenska, Finnish, any other value
-constexpr Rad kLedetekstBC1 = {"Angi navn på spillere her:",       "Angive navn på spillere her:",
-                               "Write name of the athletes here:", "Ange namn på spelare här:",
-                               "Anna pelaajien nimi tähän:",       "Write name of the athletes here:"};
-constexpr Rad kLedetekstBC23 = {"Angi navn på spillere her:",       "Angive navn på spillere her:",
-                                "Write name of the athletes here:", "Ange namn på spelare här:",
-                                "Joukkueen/pelaajan nimi",          "Write name of the athletes here:"};
-constexpr Rad kLedetekstBC45 = {"Angi navn på spillere her:",       "Indtast navn på spillere her:",
-                                "Write name of the athletes here:", "Ange namn på spelare här:",
-                                "Joukkueen/pelaajan nimi",          "Write name of the athletes here:"};
-constexpr Rad kLedetekstParBC3 = {"Angi navn på spillere her:",            "Intast navn på spillere her:",
-                                  "Write the names of the athletes here:", "Ange namn på spelarna här:",
-                                  "Joukkueen/pelaajan nimi",               "Write name of the athletes here:"};
-constexpr Rad kLedetekstParBC45 = {"Angi navn på spillere her:",       "Indtast navn på spillere her:",
-                                   "Write name of the athletes here:", "Ange namn på spelarna här:",
-                                   "Joukkueen/pelaajan nimi",          "Write name of the athletes here:"};
-constexpr Rad kLedetekstLag = {"Angi navn på lag her:",            "Angive navn på hold her:",
-                               "Write the name of the team here:", "Ange namn på lag här:",
-                               "Joukkueen/pelaajan nimi",          nullptr};
+constexpr Rad kLedetekstBC1 = {
+    "Angi navn på spillere her:", "Angive navn på spillere her:", "Write name of the athletes here:",
+    "Ange namn på spelare här:",  "Anna pelaajien nimi tähän:",   "Write name of the athletes here:"};
+constexpr Rad kLedetekstBC23 = {
+    "Angi navn på spillere her:", "Angive navn på spillere her:", "Write name of the athletes here:",
+    "Ange namn på spelare här:",  "Joukkueen/pelaajan nimi",      "Write name of the athletes here:"};
+constexpr Rad kLedetekstBC45 = {
+    "Angi navn på spillere her:", "Indtast navn på spillere her:", "Write name of the athletes here:",
+    "Ange namn på spelare här:",  "Joukkueen/pelaajan nimi",       "Write name of the athletes here:"};
+constexpr Rad kLedetekstParBC3 = {
+    "Angi navn på spillere her:", "Intast navn på spillere her:", "Write the names of the athletes here:",
+    "Ange namn på spelarna här:", "Joukkueen/pelaajan nimi",      "Write name of the athletes here:"};
+constexpr Rad kLedetekstParBC45 = {
+    "Angi navn på spillere her:", "Indtast navn på spillere her:", "Write name of the athletes here:",
+    "Ange namn på spelarna här:", "Joukkueen/pelaajan nimi",       "Write name of the athletes here:"};
+constexpr Rad kLedetekstLag = {
+    "Angi navn på lag her:", "Angive navn på hold her:", "Write the name of the team here:",
+    "Ange namn på lag här:", "Joukkueen/pelaajan nimi",  nullptr};
 
-constexpr Rad kParOrd(const char* par, const char* pair) { return {par, par, pair, par, pair, pair}; }
+constexpr Rad kParOrd(const char* par, const char* pair) {
+    return {par, par, pair, par, pair, pair};
+}
 
 const KlasseKnapp kKnapper[] = {
     // BC1
@@ -37,9 +41,14 @@ const KlasseKnapp kKnapper[] = {
     {alle("BC2"), true, true, alle("Boccia Ind. BC2"), alle("Mixed Ind. BC2"), alle("Boccia Ind. BC2"),
      kLedetekstBC23},
     // BC3
-    {alle("BC3"), false, false, alle("Boccia Ind. BC3"),
-     {"Mixed Ind. BC3", "Mixed Ind. BC3", "Mixed Ind. BC3", "Mixed Ind. BC3", "seka Ind. BC3", "Mixed Ind. BC3"},
-     alle("Boccia Ind. BC3"), kLedetekstBC23},
+    {alle("BC3"),
+     false,
+     false,
+     alle("Boccia Ind. BC3"),
+     {"Mixed Ind. BC3", "Mixed Ind. BC3", "Mixed Ind. BC3", "Mixed Ind. BC3", "seka Ind. BC3",
+      "Mixed Ind. BC3"},
+     alle("Boccia Ind. BC3"),
+     kLedetekstBC23},
     // BC4
     {alle("BC4"), true, true, alle("Boccia Ind. BC4"), alle("Mixed Ind. BC4"), alle("Boccia Ind. BC4"),
      kLedetekstBC45},
@@ -47,26 +56,45 @@ const KlasseKnapp kKnapper[] = {
     {alle("BC5"), true, true, alle("Boccia Ind. BC5"), alle("Mixed Ind. BC5"), alle("Boccia Ind. BC5"),
      kLedetekstBC45},
     // pair BC3
-    {kParOrd("Par BC3", "Pair BC3"), false, false,
-     {"Boccia Par BC3", "Boccia Par BC3", "Boccia Pair BC3", "Boccia Par BC3", "Boccia Pair BC3", "Boccia Pair BC3"},
+    {kParOrd("Par BC3", "Pair BC3"),
+     false,
+     false,
+     {"Boccia Par BC3", "Boccia Par BC3", "Boccia Pair BC3", "Boccia Par BC3", "Boccia Pair BC3",
+      "Boccia Pair BC3"},
      {"Mixed Par BC3", "MixedPar BC3", "Mixed Pair BC3", "Mixed Par BC3", "Mixed Pari BC3", "Mixed Pair BC3"},
-     {"Boccia Par BC3", "Boccia Par BC3", "Boccia Pair BC3", "Boccia Par BC3", "Boccia Pari BC3", "Boccia Pair BC3"},
+     {"Boccia Par BC3", "Boccia Par BC3", "Boccia Pair BC3", "Boccia Par BC3", "Boccia Pari BC3",
+      "Boccia Pair BC3"},
      kLedetekstParBC3},
     // pair BC4
-    {kParOrd("Par BC4", "Pair BC4"), false, false,
-     {"Boccia Par BC4", "Boccia Pair BC4", "Boccia Pair BC4", "Boccia Par BC4", "Boccia Pari BC4", "Boccia Pair BC4"},
-     {"Mixed Par BC4", "Boccia Pair BC4", "Mixed Pair BC4", "Mixed Par BC4", "Mixed Pari BC4", "Mixed Pair BC4"},
-     {"Boccia Par BC4", "Boccia Pair BC4", "Boccia Pair BC4", "Boccia Par BC4", "Boccia Pari BC4", "Boccia Pair BC4"},
+    {kParOrd("Par BC4", "Pair BC4"),
+     false,
+     false,
+     {"Boccia Par BC4", "Boccia Pair BC4", "Boccia Pair BC4", "Boccia Par BC4", "Boccia Pari BC4",
+      "Boccia Pair BC4"},
+     {"Mixed Par BC4", "Boccia Pair BC4", "Mixed Pair BC4", "Mixed Par BC4", "Mixed Pari BC4",
+      "Mixed Pair BC4"},
+     {"Boccia Par BC4", "Boccia Pair BC4", "Boccia Pair BC4", "Boccia Par BC4", "Boccia Pari BC4",
+      "Boccia Pair BC4"},
      kLedetekstParBC45},
     // pair BC5
-    {kParOrd("Par BC5", "Pair BC5"), false, false,
-     {"Boccia Par BC5", "Boccia Pair BC5", "Boccia Pair BC5", "Boccia Par BC5", "Boccia Pari BC5", "Boccia Pair BC5"},
-     {"Mixed Par BC5", "Boccia Pair BC5", "Mixed Pair BC5", "Mixed Par BC5", "Mixed Pari BC5", "Mixed Pair BC5"},
-     {"Boccia Par BC5", "Boccia Pair BC5", "Boccia Pair BC5", "Boccia Par BC5", "Boccia Pari BC5", "Boccia Pair BC5"},
+    {kParOrd("Par BC5", "Pair BC5"),
+     false,
+     false,
+     {"Boccia Par BC5", "Boccia Pair BC5", "Boccia Pair BC5", "Boccia Par BC5", "Boccia Pari BC5",
+      "Boccia Pair BC5"},
+     {"Mixed Par BC5", "Boccia Pair BC5", "Mixed Pair BC5", "Mixed Par BC5", "Mixed Pari BC5",
+      "Mixed Pair BC5"},
+     {"Boccia Par BC5", "Boccia Pair BC5", "Boccia Pair BC5", "Boccia Par BC5", "Boccia Pari BC5",
+      "Boccia Pair BC5"},
      kLedetekstParBC45},
-    // team BC1/2: with an unknown language it stores no class and leaves the prompt
-    {{"Lag", "Hold", "Team", "Lag", "Joukkue", nullptr}, false, false, alle("Boccia Team BC1/2"),
-     alle("Boccia Team BC1/2"), alle("Boccia Team BC1/2"), kLedetekstLag},
+    // team BC1/2: an unknown language stores the English word but leaves the prompt as it was
+    {{"Lag", "Hold", "Team", "Lag", "Joukkue", "Team"},
+     false,
+     false,
+     alle("Boccia Team BC1/2"),
+     alle("Boccia Team BC1/2"),
+     alle("Boccia Team BC1/2"),
+     kLedetekstLag},
 };
 
 const std::array<Rad, 4> kOpsjoner4Min = {{
@@ -85,41 +113,50 @@ const std::array<Rad, 4> kOpsjoner5Min = {{
 
 const FriSpill kFriSpill = {
     {"Fri", "Fri", "Free", "Fri", "Vapaa", "Free"},
-    {"Angi navn på lag her:", "Angive navn på hold her:", "Write the name of the team here:", "Ange namn på lag här:",
-     "Anna joukkueen nimi tähän:", "Write name of the team here:"},
+    {"Angi navn på lag her:", "Angive navn på hold her:", "Write the name of the team here:",
+     "Ange namn på lag här:", "Anna joukkueen nimi tähän:", "Write name of the team here:"},
     {"Boccia Lag Fri", "Boccia Hold Fri", "Boccia Team Free", "Boccia Lag Fri", "Boccia Joukkue Vapaa",
      "Boccia Team Free"},
 };
 
 }  // namespace
 
-const KlasseKnapp& klasseKnapp(KlasseKnappId id) { return kKnapper[static_cast<int>(id)]; }
+const KlasseKnapp& klasseKnapp(KlasseKnappId id) {
+    return kKnapper[static_cast<int>(id)];
+}
 
 bool erMixedOrd(const QString& klasse) {
     return klasse == QLatin1String("Mixed") || klasse == QLatin1String("Seka");
 }
 
 bool erFriOrd(const QString& klasse) {
-    return klasse == QLatin1String("Fri") || klasse == QLatin1String("Free") || klasse == QLatin1String("Vapaa");
+    return klasse == QLatin1String("Fri") || klasse == QLatin1String("Free") ||
+           klasse == QLatin1String("Vapaa");
 }
 
 bool erGyldigKlasse(const QString& kode) {
     static const QStringList kGyldige = {
-        QStringLiteral("BC1"),      QStringLiteral("BC2"),      QStringLiteral("BC3"),     QStringLiteral("BC4"),
-        QStringLiteral("BC5"),      QStringLiteral("Par BC3"),  QStringLiteral("Pair BC3"), QStringLiteral("Pari BC3"),
-        QStringLiteral("Par BC4"),  QStringLiteral("Pair BC4"), QStringLiteral("Pari BC4"), QStringLiteral("Par BC5"),
-        QStringLiteral("Pair BC5"), QStringLiteral("Lag"),      QStringLiteral("Hold"),    QStringLiteral("Team"),
-        QStringLiteral("Joukkue"),  QStringLiteral("Fri"),      QStringLiteral("Free"),    QStringLiteral("Vapaa"),
-        QStringLiteral("Mixed"),    QStringLiteral("Seka")};
+        QStringLiteral("BC1"),      QStringLiteral("BC2"),      QStringLiteral("BC3"),
+        QStringLiteral("BC4"),      QStringLiteral("BC5"),      QStringLiteral("Par BC3"),
+        QStringLiteral("Pair BC3"), QStringLiteral("Pari BC3"), QStringLiteral("Par BC4"),
+        QStringLiteral("Pair BC4"), QStringLiteral("Pari BC4"), QStringLiteral("Par BC5"),
+        QStringLiteral("Pair BC5"), QStringLiteral("Lag"),      QStringLiteral("Hold"),
+        QStringLiteral("Team"),     QStringLiteral("Joukkue"),  QStringLiteral("Fri"),
+        QStringLiteral("Free"),     QStringLiteral("Vapaa"),    QStringLiteral("Mixed"),
+        QStringLiteral("Seka")};
     return kGyldige.contains(kode, Qt::CaseSensitive);
 }
 
 QString mixedOrd(const QString& spraak) {
-    return kolonne(spraak) == Finnish ? QStringLiteral("Seka") : QStringLiteral("Mixed");
+    return lang::column(spraak) == lang::Finnish ? QStringLiteral("Seka") : QStringLiteral("Mixed");
 }
 
-const std::array<Rad, 4>& opsjoner4Min() { return kOpsjoner4Min; }
-const std::array<Rad, 4>& opsjoner5Min() { return kOpsjoner5Min; }
+const std::array<Rad, 4>& opsjoner4Min() {
+    return kOpsjoner4Min;
+}
+const std::array<Rad, 4>& opsjoner5Min() {
+    return kOpsjoner5Min;
+}
 
 QString opsjonsKode(int opsjon, const QString& klasse, const QString& spraak) {
     static const char* const kInd[] = {"Ind. 2", "Ind. 3", "Ind. 3S", "Ind. 4"};
@@ -129,9 +166,11 @@ QString opsjonsKode(int opsjon, const QString& klasse, const QString& spraak) {
     const int i = opsjon - 1;
     if (klasse.startsWith(QLatin1Char('I'), Qt::CaseSensitive)) return QString::fromLatin1(kInd[i]);
     // "Pair" only in English; an unknown language takes "Par" here, unlike the captions.
-    return QString::fromLatin1(kolonne(spraak) == English ? kPair[i] : kPar[i]);
+    return QString::fromLatin1(lang::column(spraak) == lang::English ? kPair[i] : kPar[i]);
 }
 
-const FriSpill& friSpill() { return kFriSpill; }
+const FriSpill& friSpill() {
+    return kFriSpill;
+}
 
 }  // namespace setup

@@ -19,11 +19,12 @@ inline constexpr platform::Colour kMixedAv = 0x80FF;      // "Mixed" switched of
 // The nine one-click class buttons.
 enum class KlasseKnappId { BC1, BC2, BC3, BC4, BC5, ParBC3, ParBC4, ParBC5, LagBC12 };
 inline constexpr KlasseKnappId kAlleKlasseKnapper[] = {
-    KlasseKnappId::BC1,    KlasseKnappId::BC2,    KlasseKnappId::BC3,    KlasseKnappId::BC4,    KlasseKnappId::BC5,
-    KlasseKnappId::ParBC3, KlasseKnappId::ParBC4, KlasseKnappId::ParBC5, KlasseKnappId::LagBC12};
+    KlasseKnappId::BC1,    KlasseKnappId::BC2,    KlasseKnappId::BC3,
+    KlasseKnappId::BC4,    KlasseKnappId::BC5,    KlasseKnappId::ParBC3,
+    KlasseKnappId::ParBC4, KlasseKnappId::ParBC5, KlasseKnappId::LagBC12};
 
 struct KlasseKnapp {
-    Rad klasseOrd;           // the class word stored; nullptr: this language stores no class
+    Rad klasseOrd;           // the class word stored
     bool sekaIAlleSpraak;    // "Seka" makes a mixed pick in every language, not only in Finnish
     bool femMinIAlleSpraak;  // renames "5 min." to "5 min" in every language, not only in Norwegian
     Rad tittel;              // title of a plain pick

@@ -16,9 +16,10 @@ struct Land {
     const char* flagg;  // UTF-8
 };
 const Land kLand[] = {
-    {"Norway", "Flagg_Norge.jpg"},     {"Denmark", "Flagg_Danmark.jpg"}, {"England", "Flagg_England.jpg"},
-    {"Sweden", "Flagg_Sverige.jpg"},   {"Finland", "Flagg_Finland.jpg"}, {"Estonia", "Flagg_Estonia.jpg"},
-    {"Iceland", "Flagg_Island.jpg"},   {"Faroe Islands", "Flagg_Færøyene.jpg"},
+    {"Norway", "Flagg_Norge.jpg"},    {"Denmark", "Flagg_Danmark.jpg"},
+    {"England", "Flagg_England.jpg"}, {"Sweden", "Flagg_Sverige.jpg"},
+    {"Finland", "Flagg_Finland.jpg"}, {"Estonia", "Flagg_Estonia.jpg"},
+    {"Iceland", "Flagg_Island.jpg"},  {"Faroe Islands", "Flagg_Færøyene.jpg"},
 };
 
 const Land* finn(const QString& land) {
@@ -35,7 +36,9 @@ QStringList LandListe() {
     return liste;
 }
 
-bool erLand(const QString& land) { return finn(land) != nullptr; }
+bool erLand(const QString& land) {
+    return finn(land) != nullptr;
+}
 
 QString FlaggFil(const QString& land) {
     const Land* l = finn(land);

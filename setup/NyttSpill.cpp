@@ -37,18 +37,15 @@ constexpr platform::Colour kLysOransje = 0xC0E0FF;
 
 // Captions set at every activation.     Norsk, Dansk, English, Svenska, Finnish, any other value
 const Rad kLabel1 = {"Type Spill", "Type Spill", "Type of Game", "Typ Spel", "Pelityyppi", "Type of Game"};
-const Rad kLabel2 = {"Angi navn på spillere her:",
-                     "Intaste navn på spillere her:",
-                     "Write the names of the athletes here:",
-                     "Ange namn på spelare här:",
-                     "Joukkueen/pelaajan nimi:",
-                     "Write names of the athletes here:"};
+const Rad kLabel2 = {
+    "Angi navn på spillere her:", "Intaste navn på spillere her:", "Write the names of the athletes here:",
+    "Ange namn på spelare här:",  "Joukkueen/pelaajan nimi:",      "Write names of the athletes here:"};
 const Rad kLabel3 = {"Rød", "Rød", "Red", "Röd", "Punainen", "Red"};
 const Rad kLabel4 = {"Blå", "Blå", "Blue", "Blå", "Sininen", "Blue"};
-const Rad kFrame4 = {"Valgt klasse:",  "Valgt klasse:",   "Selected class:",
-                     "Vald klass:",    "Valittu luokka:", "Selected class:"};
-const Rad kFrame5 = {"Velg klasse:", "Vælg klasse:",    "Select a class:",
-                     "Välj klass:",  "Valitse luokka:", "Select a class:"};
+const Rad kFrame4 = {
+    "Valgt klasse:", "Valgt klasse:", "Selected class:", "Vald klass:", "Valittu luokka:", "Selected class:"};
+const Rad kFrame5 = {
+    "Velg klasse:", "Vælg klasse:", "Select a class:", "Välj klass:", "Valitse luokka:", "Select a class:"};
 const Rad kLabel6 = {"Spillere", "Spillere", "Athletes", "Spelare", "Pelaajat", "Athletes"};
 const Rad kLabel7 = {"Rød klasse", "Rød klasse", "Red class", "Röd klass", "Punainen luokka", "Red class"};
 const Rad kLabel8 = {"Blå klasse", "Blå klasse", "Blue class", "Blå klass", "Sininen luokka", "Blue class"};
@@ -113,7 +110,9 @@ Font skrift(double punkter, bool fet) {
     return f;
 }
 
-void nekt(const QString& melding) { platform::MsgBox(melding, platform::MsgStyle::Critical); }
+void nekt(const QString& melding) {
+    platform::MsgBox(melding, platform::MsgStyle::Critical);
+}
 
 }  // namespace
 
@@ -257,8 +256,10 @@ NyttSpill::NyttSpill()
     Frame5.setBackColor(0x80C0FF);
     Frame5.setFont(tekst);
     Frame5.setVisible(false);
-    const std::pair<platform::OptionButton*, const char*> opsjoner[] = {
-        {&Option1, "Klasse Ind. 2"}, {&Option2, "Klasse Ind.3"}, {&Option3, "Klasse Ind. 3S"}, {&Option4, "Klasse Ind. 4"}};
+    const std::pair<platform::OptionButton*, const char*> opsjoner[] = {{&Option1, "Klasse Ind. 2"},
+                                                                        {&Option2, "Klasse Ind.3"},
+                                                                        {&Option3, "Klasse Ind. 3S"},
+                                                                        {&Option4, "Klasse Ind. 4"}};
     int y = 330;
     for (const auto& [opsjon, tekst] : opsjoner) {
         opsjon->setGeometryTwips(150, y, 3060, 285);
@@ -301,30 +302,30 @@ NyttSpill::NyttSpill()
     Label2.setCaption(QStringLiteral("Angi navn på spillere her:"));
     Label2.setFont(tekst);
 
-    Label3.setGeometryTwips(300, 1620, 900, 360);
+    Label3.setGeometryTwips(300, 1620, 1080, 360);
     Label3.setCaption(QStringLiteral("Rød:"));
     Label3.setForeColor(kMoerkRoed);
     Label3.setFont(tekst);
-    Text1.setGeometryTwips(1260, 1560, 2820, 480);
+    Text1.setGeometryTwips(1440, 1560, 3120, 480);
     Text1.setBackColor(kRoed);
     Text1.setForeColor(kHvit);
     Text1.setFont(boks);
-    Label4.setGeometryTwips(300, 2280, 900, 360);
+    Label4.setGeometryTwips(300, 2280, 1080, 360);
     Label4.setCaption(QStringLiteral("Blå:"));
     Label4.setForeColor(kMoerkBlaa);
     Label4.setFont(tekst);
-    Text2.setGeometryTwips(1260, 2220, 2820, 480);
+    Text2.setGeometryTwips(1440, 2220, 3120, 480);
     Text2.setBackColor(kMoerkBlaa);
     Text2.setForeColor(kHvit);
     Text2.setFont(boks);
 
-    SSPanel1.setGeometryTwips(4260, 1440, 3060, 1380);
+    SSPanel1.setGeometryTwips(4680, 1440, 2640, 1380);
     Red_Flag.setGeometryTwips(120, 120, 750, 495);
-    Combo1.setGeometryTwips(990, 165, 1950, 405);
+    Combo1.setGeometryTwips(930, 165, 1590, 405);
     Combo1.setText(QStringLiteral("Country"));
     Combo1.setFont(skrift(9, false));
     Blue_Flag.setGeometryTwips(120, 765, 750, 495);
-    Combo2.setGeometryTwips(990, 810, 1950, 405);
+    Combo2.setGeometryTwips(930, 810, 1590, 405);
     Combo2.setText(QStringLiteral("Country"));
     Combo2.setFont(skrift(9, false));
 
@@ -389,6 +390,10 @@ void NyttSpill::Form_Load() {
     for (const QString& land : setup::LandListe()) Combo1.addItem(land);
     for (const QString& land : setup::LandListe()) Combo2.addItem(land);
     M.MixedTilRoed = true;
+    // A fresh form shows no mixed game, so the class must not be one either: a mixed word left by
+    // the last match would send the class buttons into the hidden per-side boxes and make Next
+    // start a mixed game the operator never saw.
+    if (setup::erMixedOrd(M.Klasse)) M.Klasse.clear();
 }
 
 void NyttSpill::Form_Activate() {
@@ -404,11 +409,15 @@ void NyttSpill::Form_Activate() {
                                   {&Label11, &kLabel11},
                                   {&Label14, &kLabel14},
                                   {&Label15, &kLabel15}});
-    settTekster<platform::Frame>(
-        {{&Frame1, &kFrame1}, {&Frame2, &kFrame2}, {&Frame3, &kFrame3}, {&Frame4, &kFrame4}, {&Frame5, &kFrame5}});
-    settTekster<platform::CommandButton>({{&Command11, &kCommand11}, {&Command8, &kCommand8}, {&Command5, &kCommand5}});
+    settTekster<platform::Frame>({{&Frame1, &kFrame1},
+                                  {&Frame2, &kFrame2},
+                                  {&Frame3, &kFrame3},
+                                  {&Frame4, &kFrame4},
+                                  {&Frame5, &kFrame5}});
+    settTekster<platform::CommandButton>(
+        {{&Command11, &kCommand11}, {&Command8, &kCommand8}, {&Command5, &kCommand5}});
     // The timed free game is offered in Norwegian only; there every activation starts it afresh.
-    const bool norsk = setup::kolonne(M.Spraak) == setup::Norsk;
+    const bool norsk = lang::column(M.Spraak) == lang::Norsk;
     Command14.setVisible(norsk);
     Command15.setVisible(norsk);
     if (norsk) {
@@ -445,10 +454,18 @@ void NyttSpill::ForeslaaKampNr() {
     Text6.setText(QString());
 }
 
-void NyttSpill::Text1_Change() { M.RNavn = Text1.text(); }
-void NyttSpill::Text2_Change() { M.BNavn = Text2.text(); }
-void NyttSpill::Text6_Change() { M.AktivKampNr = platform::CInt(platform::Val(Text6.text())); }
-void NyttSpill::Text7_Change() { M.AktivKampNavn = Text7.text(); }
+void NyttSpill::Text1_Change() {
+    M.RNavn = Text1.text();
+}
+void NyttSpill::Text2_Change() {
+    M.BNavn = Text2.text();
+}
+void NyttSpill::Text6_Change() {
+    M.AktivKampNr = platform::CInt(platform::Val(Text6.text()));
+}
+void NyttSpill::Text7_Change() {
+    M.AktivKampNavn = Text7.text();
+}
 
 void NyttSpill::SjekkKlasse(const QString& klasse) {
     M.GyldigKlasse = false;
@@ -468,6 +485,9 @@ void NyttSpill::Command11_Click() {
         SjekkKlasse(Text4.text());
         if (M.GyldigKlasse) SjekkKlasse(Text5.text());
         if (!M.GyldigKlasse) return nekt(QString::fromLatin1(kUgyldigKlasse));
+        // The operator may have typed a side's class: the console plays the classes checked here.
+        M.RKlasse = Text4.text();
+        M.BKlasse = Text5.text();
     }
     NyKampStarter();
 }

@@ -3,6 +3,9 @@
 // (game type and class, names, countries, title) before the referee console opens. It proposes
 // the match number itself and stays loaded behind the console, which reads its class box Text3.
 
+#include <array>
+#include <initializer_list>
+
 #include <QString>
 
 #include "platform/Controls.h"
@@ -23,11 +26,11 @@ public:
     platform::Label Label13, Label14, Label15;
     platform::CommandButton Command1, Command2, Command3, Command4, Command16;  // BC1 to BC5
     platform::CommandButton Command6, Command7, Command17;                      // pairs BC3 to BC5
-    platform::CommandButton Command9;                                          // team BC1/2
-    platform::CommandButton Command10, Command13;  // "4 min.", "5 min."
-    platform::CommandButton Command8;             // free game
+    platform::CommandButton Command9;                                           // team BC1/2
+    platform::CommandButton Command10, Command13;                               // "4 min.", "5 min."
+    platform::CommandButton Command8;                                           // free game
     platform::CommandButton Command14, Command15;  // timed free game of 20 or 30 minutes
-    platform::CommandButton Command5;             // mixed game on or off
+    platform::CommandButton Command5;              // mixed game on or off
     platform::Frame Frame5;
     platform::OptionButton Option1, Option2, Option3, Option4;
     platform::Frame Frame4;
@@ -99,12 +102,13 @@ private:
     void ForeslaaKampNr();
     void NyKampStarter();
     void VelgKlasse(setup::KlasseKnappId id, platform::CommandButton& knapp);
-    void VelgGruppe(platform::CommandButton& knapp, const std::array<setup::Rad, 4>& opsjoner, const char* klasse,
-                    int16_t tidsValg);
+    void VelgGruppe(platform::CommandButton& knapp, const std::array<setup::Rad, 4>& opsjoner,
+                    const char* klasse, int16_t tidsValg);
     void VelgOpsjon(int opsjon);
     void VelgTidsstyrtFrispill(platform::CommandButton& knapp, int16_t minutter);
     // The class and group buttons whose colour shows the choice (Command5 is not one of them).
     std::array<platform::CommandButton*, 14> valgKnapper();
+    void merkValgt(std::initializer_list<platform::CommandButton*> valgte);
 
     // Why no match number was proposed at the last activation; empty when one was.
     QString ingenKampNr_;

@@ -57,7 +57,8 @@ protected:
     static QWidget* mainWindow() { return MDIForm1::get()->window(); }
 
     static bool consoleShown() {
-        return Vemrik::isLoaded() && MDIForm1::get()->shownPage() == Vemrik::get() && !Vemrik::get()->isHidden();
+        return Vemrik::isLoaded() && MDIForm1::get()->shownPage() == Vemrik::get() &&
+               !Vemrik::get()->isHidden();
     }
 };
 
