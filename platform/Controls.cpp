@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -89,6 +90,20 @@ public:
 private:
     Handler* click_;
     Handler* lostFocus_;
+};
+
+// Return in a combo box's own field: Qt would take typed text that matches an item as a pick from
+// the list. Only a pick from the drop-down list counts, so the key goes no further.
+class TypedTextIsNoPick : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 // ---- Control ----
@@ -398,6 +413,8 @@ ComboBox::ComboBox(Form* form, Control* container)
     QComboBox* c = combo();
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);  // completing typed text would pick from the list without a click
+    c->lineEdit()->installEventFilter(new TypedTextIsNoPick(c->lineEdit()));
     QObject::connect(c, &QComboBox::activated, c, [this] { runHandler(click_); });
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this] { runHandler(change_); });
 }

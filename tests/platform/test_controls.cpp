@@ -113,6 +113,15 @@ TEST_F(ControlsTest, ComboClickOnlyOnAPickFromTheList) {
     EXPECT_EQ(p->Combo1.text(), QStringLiteral("Nor"));
     EXPECT_EQ(p->Combo1.listIndex(), -1);
     Panel::show();
+    // Typed text is no pick, also when it names an item or begins one and Return is pressed.
+    for (const char* typed : {"Denmark", "Den"}) {
+        QLineEdit* field = p->Combo1.combo()->lineEdit();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(p->comboClicks, 0) << typed;
+        EXPECT_EQ(p->Combo1.text(), QString::fromLatin1(typed));
+    }
     p->Combo1.combo()->activated(1);  // what a pick from the drop-down emits
     EXPECT_EQ(p->comboClicks, 1);
     EXPECT_EQ(p->Combo1.listCount(), 2);

@@ -89,8 +89,8 @@ TEST_F(CountriesTest, AMissingFlagFileShowsNoFlag) {
 
 TEST_F(CountriesTest, TypedTextSetsNoCountry) {
     NyttSpill* f = vis(English);
-    velg(f->Combo2, QStringLiteral("Denmark"));
-    for (const char* tekst : {"Denmark", "Atlantis", "Sweden; DROP", "Åland"}) {
+    velg(f->Combo2, QStringLiteral("Finland"));
+    for (const char* tekst : {"Denmark", "Den", "Atlantis", "Sweden; DROP", "Åland"}) {
         SCOPED_TRACE(tekst);
         QLineEdit* felt = f->Combo1.combo()->lineEdit();
         felt->selectAll();
@@ -103,10 +103,8 @@ TEST_F(CountriesTest, TypedTextSetsNoCountry) {
         QTest::keyClicks(felt, u(tekst));
         QTest::keyClick(felt, Qt::Key_Return);
         settle();
-        if (u(tekst) != QStringLiteral("Denmark")) {  // a name not in the list changes nothing
-            EXPECT_EQ(M.BLand, QStringLiteral("Denmark"));
-            EXPECT_EQ(f->Blue_Flag.pictureFile(), platform::programFile(QStringLiteral("Flagg_Danmark.jpg")));
-        }
+        EXPECT_EQ(M.BLand, QStringLiteral("Finland"));  // typed text, even a listed name, changes nothing
+        EXPECT_EQ(f->Blue_Flag.pictureFile(), platform::programFile(QStringLiteral("Flagg_Finland.jpg")));
     }
 }
 
