@@ -535,7 +535,8 @@ Timer::~Timer() {
 void Timer::setInterval(int ms) {
     if (ms == interval_) return;
     interval_ = ms;
-    if (enabled_) {  // a new interval starts a new phase
+    if (enabled_) {  // a new interval starts a new phase; interval 0 ticks no more
+        timer_->stop();
         ticks_ = 0;
         clock_->start();
         schedule();
@@ -551,12 +552,14 @@ void Timer::setEnabled(bool enabled) {
         schedule();
     } else {
         timer_->stop();
+        ++run_;
     }
 }
 
 void Timer::stop() {
     enabled_ = false;
     timer_->stop();
+    ++run_;
 }
 
 void Timer::schedule() {
@@ -569,12 +572,14 @@ void Timer::fire() {
     ++ticks_;
     schedule();  // the next tick keeps its place whatever this one costs
     // The held tick must not outlive its form: the QTimer goes with the form's window.
+    // A held tick is dropped when the timer was stopped meanwhile, also if it was started again.
     QPointer<QTimer> alive(timer_);
+    const unsigned run = run_;
     runWhenIdle(
         [this, alive] {
             if (alive && tick_) tick_();
         },
-        [this, alive] { return alive && enabled_; });
+        [this, alive, run] { return alive && enabled_ && run_ == run; });
 }
 
 }  // namespace platform

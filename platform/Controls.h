@@ -297,6 +297,7 @@ private:
     int interval_ = 0;
     bool enabled_ = false;
     long long ticks_ = 0;
+    unsigned run_ = 0;  // counts stops: a held tick of an earlier run is stale
     Handler tick_;
 };
 

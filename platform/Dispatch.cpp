@@ -35,6 +35,9 @@ void dispatch(const std::function<void()>& handler) {
         handler();
     } catch (const std::exception& e) {
         reportToStderr(QStringLiteral("Run-time error: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        // Whatever was thrown, the handler is over: later handlers and held ticks must still run.
+        reportToStderr(QStringLiteral("Run-time error"));
     }
     --depth;
     if (depth == 0) deliverHeld();

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -284,8 +283,9 @@ void unregisterLoaded(void* key) {
     g_loaded.erase(key);
 }
 void destroyLater(Form* form) {
-    // A form that unloads itself inside its own handler is destroyed after that handler returns.
-    QTimer::singleShot(0, qApp, [form] { delete form; });
+    // A form that unloads itself inside its own handler is destroyed after that handler returns,
+    // also when the handler waits in a message box meanwhile (its event loop must not delete it).
+    post([form] { delete form; });
 }
 }  // namespace detail
 

@@ -1,12 +1,15 @@
 // Controls, timers, message boxes and the grid.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
@@ -163,6 +166,7 @@ TEST_F(ControlsTest, TickDuringAMessageBoxIsHeldUntilTheHandlerReturns) {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 60) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();  // a tick is due by now, however loaded the machine
         ticksInsideBox = p->ticks;
         return platform::MsgAnswer::Ok;
     });
@@ -194,24 +198,59 @@ TEST_F(ControlsTest, HeldTickIsDroppedWhenTheTimerWasDisabled) {
     EXPECT_EQ(p->ticks, 0);
 }
 
-// Real scheduling: a slow handler does not push the following ticks.
+// A clock stopped and started again in the handler (a new end) must not get the old phase's tick.
+TEST_F(ControlsTest, HeldTickIsDroppedWhenTheTimerWasRestarted) {
+    Panel* p = Panel::get();
+    p->Timer1.setInterval(5);
+    platform::setMsgBoxResponder([&](const QString&, platform::MsgStyle, const QString&) {
+        p->Timer1.setEnabled(true);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 40) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return platform::MsgAnswer::Ok;
+    });
+    platform::dispatch([&] {
+        platform::MsgBox(QStringLiteral("held"), platform::MsgStyle::Ok);
+        p->Timer1.setEnabled(false);
+        p->Timer1.setInterval(1000);
+        p->Timer1.setEnabled(true);
+    });
+    EXPECT_EQ(p->ticks, 0);  // nothing delivered on the handler's return
+    p->Timer1.setEnabled(false);
+}
+
+// Setting the interval to 0 stops the ticks, as disabling does.
+TEST_F(ControlsTest, IntervalZeroStopsTheTicks) {
+    Panel* p = Panel::get();
+    p->Timer1.setInterval(20);
+    p->Timer1.setEnabled(true);
+    p->Timer1.setInterval(0);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 60) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(p->ticks, 0);
+    p->Timer1.setEnabled(false);
+}
+
+// Real scheduling: a slow handler does not push the following ticks. The margins leave room for
+// a loaded machine: only drift can put the eighth tick 250 ms late.
 TEST_F(ControlsTest, TimerTicksKeepToStartPlusMultiplesOfTheInterval) {
     Panel* p = Panel::get();
     QElapsedTimer clock;
     std::vector<qint64> at;
     p->Timer1.onTimer([&] {
         at.push_back(clock.elapsed());
-        if (at.size() == 1) QThread::msleep(100);  // a late handler
+        if (at.size() == 1) QThread::msleep(300);  // a late handler
     });
-    p->Timer1.setInterval(40);
+    p->Timer1.setInterval(50);
     clock.start();
     p->Timer1.setEnabled(true);
-    while (at.size() < 8 && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (at.size() < 8 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     p->Timer1.setEnabled(false);
     ASSERT_EQ(at.size(), 8u);
-    // The eighth tick is due at 320 ms whatever the first one cost; drift would put it at 420+.
-    EXPECT_GE(at[7], 318);
-    EXPECT_LT(at[7], 400);
+    // The eighth tick is due at 400 ms whatever the first one cost; drift would put it at 700+.
+    EXPECT_GE(at[7], 398);
+    EXPECT_LT(at[7], 650);
 }
 
 TEST_F(ControlsTest, EnablingARunningTimerKeepsItsPhase) {
@@ -219,15 +258,16 @@ TEST_F(ControlsTest, EnablingARunningTimerKeepsItsPhase) {
     QElapsedTimer clock;
     std::vector<qint64> at;
     p->Timer1.onTimer([&] { at.push_back(clock.elapsed()); });
-    p->Timer1.setInterval(50);
+    p->Timer1.setInterval(300);
     clock.start();
     p->Timer1.setEnabled(true);
-    while (clock.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (clock.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 again = clock.elapsed();
     p->Timer1.setEnabled(true);
-    while (at.empty() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (at.empty() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     p->Timer1.setEnabled(false);
     ASSERT_FALSE(at.empty());
-    EXPECT_LT(at[0], 75);  // not 30 + 50
+    EXPECT_LT(at[0], again + 300);  // a restarted phase would tick no earlier than again + 300
 }
 
 TEST_F(ControlsTest, UnloadStopsTheFormsTimers) {
@@ -249,6 +289,55 @@ TEST_F(ControlsTest, MessageBoxTitleDefaultsToTheProgramsTitle) {
     EXPECT_EQ(boxes()[0].style, platform::MsgStyle::YesNo);
     platform::Beep();
     EXPECT_EQ(platform::beepCount(), 1);
+}
+
+// The real boxes, answered by the operator's keys or the close box.
+TEST_F(ControlsTest, RealMessageBoxesAnswerAsTheStyleSays) {
+    platform::setMsgBoxResponder({});
+    const struct {
+        platform::MsgStyle style;
+        std::function<void(QMessageBox*)> operatorDoes;
+        platform::MsgAnswer answer;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {platform::MsgStyle::YesNo, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
+         platform::MsgAnswer::No, QMessageBox::NoIcon},
+        {platform::MsgStyle::YesNo, [](QMessageBox* b) { b->close(); }, platform::MsgAnswer::No,
+         QMessageBox::NoIcon},
+        {platform::MsgStyle::YesNo, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); },
+         platform::MsgAnswer::Yes, QMessageBox::NoIcon},
+        {platform::MsgStyle::YesNoDefaultNo, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); },
+         platform::MsgAnswer::No, QMessageBox::NoIcon},
+        {platform::MsgStyle::Critical, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
+         platform::MsgAnswer::Ok, QMessageBox::Critical},
+        {platform::MsgStyle::Ok, [](QMessageBox* b) { b->close(); }, platform::MsgAnswer::Ok,
+         QMessageBox::NoIcon},
+    };
+    for (const auto& c : cases) {
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::Information;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            icon = box->icon();
+            c.operatorDoes(box);
+        });
+        EXPECT_EQ(platform::MsgBox(QStringLiteral("Sure?"), c.style), c.answer) << int(c.style);
+        EXPECT_EQ(title, QStringLiteral("BocciaVemrikSystem"));
+        EXPECT_EQ(icon, c.icon) << int(c.style);
+    }
+}
+
+TEST_F(ControlsTest, AnErrorStopsOnlyItsHandler) {
+    bool after = false;
+    testing::internal::CaptureStderr();
+    platform::dispatch([] { throw platform::RuntimeError(QStringLiteral("Overflow")); });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Overflow"), std::string::npos) << err;
+    EXPECT_FALSE(platform::inHandler());
+    platform::runWhenIdle([&] { after = true; });  // not held: no handler runs any more
+    EXPECT_TRUE(after);
 }
 
 TEST_F(ControlsTest, GridRowsCellsAndColours) {

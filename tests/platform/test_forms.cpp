@@ -1,6 +1,8 @@
 // Forms: loading on touch, show/hide/unload, activation of top-level forms and child pages.
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
@@ -81,8 +83,12 @@ public:
     }
     void Form_Activate() override { ++counts.activate; }
     void Form_Unload() override { ++counts.unload; }
-    // Closes itself, as a window's own close button does.
-    void Command1_Click() { unload(); }
+    // Closes itself, as a window's own close button does; then maybe tells the operator something.
+    void Command1_Click() {
+        unload();
+        if (noticeAfterUnload) platform::MsgBox(QStringLiteral("closed"), platform::MsgStyle::Ok);
+    }
+    static inline bool noticeAfterUnload = false;
 
 private:
     static Design design() {
@@ -161,6 +167,25 @@ TEST_F(FormsTest, FormThatUnloadsItselfInItsHandlerIsGoneAfterwards) {
     EXPECT_FALSE(TopForm::isLoaded());
     EXPECT_EQ(TopForm::counts.unload, 1);
     settle();
+}
+
+// A real message box runs its own event loop; the unloaded form must live through it.
+TEST_F(FormsTest, FormThatUnloadsItselfSurvivesAMessageBoxInTheSameHandler) {
+    TopForm::show();
+    QPointer<QWidget> window = TopForm::get()->window();
+    bool aliveInBox = false;
+    platform::setMsgBoxResponder([&](const QString&, platform::MsgStyle, const QString&) {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        aliveInBox = !window.isNull();
+        return platform::MsgAnswer::Ok;
+    });
+    TopForm::noticeAfterUnload = true;
+    QTest::mouseClick(TopForm::get()->Command1.widget(), Qt::LeftButton);
+    TopForm::noticeAfterUnload = false;
+    EXPECT_TRUE(aliveInBox);
+    EXPECT_FALSE(TopForm::isLoaded());
+    settle();
+    EXPECT_TRUE(window.isNull());  // destroyed once the handler had returned
 }
 
 TEST_F(FormsTest, CloseBoxUnloads) {
@@ -254,6 +279,7 @@ TEST_F(FormsTest, ResizerKeepsControlsInProportion) {
     EXPECT_NEAR(r.y(), 400, 2);
     EXPECT_NEAR(r.width(), 400, 2);
     EXPECT_NEAR(r.height(), 80, 2);
+    EXPECT_NEAR(PageA::get()->Text1.widget()->font().pointSizeF(), 2 * 8.25, 0.1);  // the font too
 }
 
 TEST_F(FormsTest, AudienceWindowGoesToTheSecondScreen) {

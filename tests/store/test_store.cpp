@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "platform/ProgramFolder.h"
 #include "store/MatchStore.h"
 #include "store/Module1.h"
+#include "store/Start.h"
 #include "tools/EmptyDatabase.h"
 
 namespace {
@@ -347,6 +349,20 @@ TEST_F(StoreTest, WithoutAnOpenDatabaseNothingIsStored) {
     expectOneCritical(QStringLiteral("Høyeste kampnummer"));
 }
 
+TEST_F(StoreTest, TheEmptyDatabaseNeverReplacesAFileThatIsThere) {
+    openEmpty();
+    storeEnd(3, 1, 2, 1);
+    M.KampRs.reset();
+    M.KampDb.reset();
+    const QString before = Other(dbPath()).rows();
+    QString error;
+    EXPECT_FALSE(createEmptyMatchDatabase(dbPath(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("exists already"))) << error.toStdString();
+    EXPECT_EQ(Other(dbPath()).rows(), before);
+    EXPECT_EQ(Other(dbPath()).rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'")),
+              QStringLiteral("VemrikSystem_KampNr;"));
+}
+
 TEST_F(StoreTest, StartUpOpensTheDatabaseOfTheProgramFolder) {
     openEmpty();
     EXPECT_EQ(M.DatabaseSti, dbPath());
@@ -427,6 +443,18 @@ TEST_F(StoreTest, StartUpWithABadFileGivesAClearErrorAndCreatesNothing) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
                   std::string(c.name) == "missing file" || std::string(c.name) == "a folder" ? 0 : 1);
     }
+}
+
+TEST_F(StoreTest, TheProgramEndsWithCodeOneWithoutItsDatabase) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main(*app), 1);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].style, platform::MsgStyle::Critical);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());  // no database, no settings file
 }
 
 TEST_F(StoreTest, AReadOnlyFileIsRefusedAtStartUp) {
