@@ -1,6 +1,8 @@
 // Controls, timers, message boxes and the grid.
 
 #include <QApplication>
+#include <functional>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -181,42 +183,40 @@ TEST_F(ControlsTest, TickDuringAMessageBoxIsHeldUntilTheHandlerReturns) {
     p->Timer1.setEnabled(false);
 }
 
-TEST_F(ControlsTest, HeldTickIsDroppedWhenTheTimerWasDisabled) {
-    Panel* p = Panel::get();
-    p->Timer1.setInterval(5);
-    platform::setMsgBoxResponder([&](const QString&, platform::MsgStyle, const QString&) {
-        p->Timer1.setEnabled(true);
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 40) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return platform::MsgAnswer::Ok;
-    });
-    platform::dispatch([&] {
-        platform::MsgBox(QStringLiteral("held"), platform::MsgStyle::Ok);
+// A tick held during a box is dropped when the handler disabled the timer, or stopped and started it
+// again (a clock restarted for a new end must not get the old run's tick).
+TEST_F(ControlsTest, HeldTickIsDroppedWhenTheTimerWasStoppedMeanwhile) {
+    const struct {
+        const char* name;
+        std::function<void(platform::Timer&)> afterBox;
+    } cases[] = {
+        {"disabled", [](platform::Timer& t) { t.setEnabled(false); }},
+        {"restarted",
+         [](platform::Timer& t) {
+             t.setEnabled(false);
+             t.setInterval(1000);
+             t.setEnabled(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel* p = Panel::get();
+        p->ticks = 0;
+        p->Timer1.setInterval(5);
+        platform::setMsgBoxResponder([&](const QString&, platform::MsgStyle, const QString&) {
+            p->Timer1.setEnabled(true);
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 40) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            return platform::MsgAnswer::Ok;
+        });
+        platform::dispatch([&] {
+            platform::MsgBox(QStringLiteral("held"), platform::MsgStyle::Ok);
+            c.afterBox(p->Timer1);
+        });
+        EXPECT_EQ(p->ticks, 0);  // nothing delivered on the handler's return
         p->Timer1.setEnabled(false);
-    });
-    EXPECT_EQ(p->ticks, 0);
-}
-
-// A clock stopped and started again in the handler (a new end) must not get the old phase's tick.
-TEST_F(ControlsTest, HeldTickIsDroppedWhenTheTimerWasRestarted) {
-    Panel* p = Panel::get();
-    p->Timer1.setInterval(5);
-    platform::setMsgBoxResponder([&](const QString&, platform::MsgStyle, const QString&) {
-        p->Timer1.setEnabled(true);
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 40) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return platform::MsgAnswer::Ok;
-    });
-    platform::dispatch([&] {
-        platform::MsgBox(QStringLiteral("held"), platform::MsgStyle::Ok);
-        p->Timer1.setEnabled(false);
-        p->Timer1.setInterval(1000);
-        p->Timer1.setEnabled(true);
-    });
-    EXPECT_EQ(p->ticks, 0);  // nothing delivered on the handler's return
-    p->Timer1.setEnabled(false);
+    }
 }
 
 // Setting the interval to 0 stops the ticks, as disabling does.
