@@ -128,7 +128,8 @@ void run(const Database& db, sqlite3_stmt* s) {
 
 // ---- Database ----
 
-std::shared_ptr<Database> Database::open(const QString& path, Access access) {
+std::shared_ptr<Database> Database::open(const QString& path, Access access,
+                                         const std::function<void(const Database&)>& check) {
     const QFileInfo info(path);
     if (!info.exists()) throw RuntimeError(QStringLiteral("The file does not exist."));
     if (!info.isFile()) throw RuntimeError(QStringLiteral("This is not a file."));
@@ -146,12 +147,13 @@ std::shared_ptr<Database> Database::open(const QString& path, Access access) {
     db->setBusyTimeout(2000);
 
     // Reading the schema tells a database from any other file.
-    Stmt check = prepare(*db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (sqlite3_step(check.get()) != SQLITE_ROW) db->fail();
-    check.reset();
+    Stmt schema = prepare(*db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (sqlite3_step(schema.get()) != SQLITE_ROW) db->fail();
+    schema.reset();
 
     if (access == Access::ReadWrite && db->isReadOnly())
         throw RuntimeError(QStringLiteral("The file can only be read, not written."));
+    if (check) check(*db);
 
     if (access == Access::ReadWrite) {
         // A rollback journal and a full sync: a change is on disk when the call returns, and a

@@ -26,8 +26,10 @@ public:
 
     // Opens an existing database file; never creates one. A file that is missing, is not a
     // database, cannot be read, or (for ReadWrite) cannot be written throws RuntimeError.
-    // Each change is durable when it returns (rollback journal, full sync).
-    static std::shared_ptr<Database> open(const QString& path, Access access = Access::ReadWrite);
+    // Each change is durable when it returns (rollback journal, full sync). `check` runs on the
+    // opened file before anything is set on it, so a file it refuses is left exactly as it was.
+    static std::shared_ptr<Database> open(const QString& path, Access access = Access::ReadWrite,
+                                          const std::function<void(const Database&)>& check = {});
 
     ~Database();
     Database(const Database&) = delete;

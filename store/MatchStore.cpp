@@ -78,8 +78,8 @@ bool openMatchDatabase() {
     M.DatabaseSti = platform::programFile(QString::fromLatin1(kKampDatabaseFil));
     M.KampDb.reset();
     try {
-        auto db = Database::open(M.DatabaseSti);
-        db->requireTable(kTabell, OmgangPostFelt());
+        auto db = Database::open(M.DatabaseSti, Database::Access::ReadWrite,
+                                 [](const Database& d) { d.requireTable(kTabell, OmgangPostFelt()); });
         M.KampDb = db;
         return true;
     } catch (const std::exception& e) {

@@ -398,6 +398,12 @@ TEST_F(StoreTest, StartUpWithABadFileGivesAClearErrorAndCreatesNothing) {
              Other(p).exec("DROP TABLE VemrikSystem; CREATE TABLE Andre (KampNr INTEGER)");
          },
          "VemrikSystem does not exist"},
+        {"another database kept with a write-ahead log",
+         [](const QString& p) {
+             ASSERT_TRUE(createEmptyMatchDatabase(p));
+             Other(p).exec("DROP TABLE VemrikSystem; PRAGMA journal_mode=WAL");
+         },
+         "VemrikSystem does not exist"},
         {"fields missing",
          [](const QString& p) {
              ASSERT_TRUE(createEmptyMatchDatabase(p));
