@@ -265,6 +265,9 @@ void Form::detachForUnload() {
         hideForm();
         auto& pages = mainWindow_->childPages_;
         pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+        // The page may be destroyed after its main window (both unloaded in one handler): it must
+        // not reach back into it then.
+        mainWindow_ = nullptr;
         return;
     }
     hideForm();
