@@ -100,7 +100,7 @@ const char* const kKampNrFullt =
 template <class C>
 void settTekster(std::initializer_list<std::pair<C*, const Rad*>> rader) {
     for (const auto& [kontroll, rad] : rader)
-        if (setup::harTekst(*rad, M.Spraak)) kontroll->setCaption(setup::tekst(*rad, M.Spraak));
+        if (lang::hasText(*rad)) kontroll->setCaption(lang::text(*rad));
 }
 
 Font skrift(double punkter, bool fet) {
@@ -387,8 +387,10 @@ NyttSpill::NyttSpill()
 void NyttSpill::Form_Load() {
     Red_Flag.clearPicture();
     Blue_Flag.clearPicture();
-    for (const QString& land : setup::LandListe()) Combo1.addItem(land);
-    for (const QString& land : setup::LandListe()) Combo2.addItem(land);
+    for (const QString& land : setup::LandListe()) {
+        Combo1.addItem(land);
+        Combo2.addItem(land);
+    }
     M.MixedTilRoed = true;
     // A fresh form shows no mixed game, so the class must not be one either: a mixed word left by
     // the last match would send the class buttons into the hidden per-side boxes and make Next
@@ -417,7 +419,7 @@ void NyttSpill::Form_Activate() {
     settTekster<platform::CommandButton>(
         {{&Command11, &kCommand11}, {&Command8, &kCommand8}, {&Command5, &kCommand5}});
     // The timed free game is offered in Norwegian only; there every activation starts it afresh.
-    const bool norsk = lang::column(M.Spraak) == lang::Norsk;
+    const bool norsk = lang::current() == lang::Norsk;
     Command14.setVisible(norsk);
     Command15.setVisible(norsk);
     if (norsk) {
@@ -476,12 +478,11 @@ void NyttSpill::Command11_Click() {
     if (!ingenKampNr_.isEmpty()) return nekt(ingenKampNr_);
     const bool navnMangler = Text1.text().isEmpty() || Text2.text().isEmpty();
     if (!setup::erMixedOrd(M.Klasse)) {
-        if (navnMangler) return nekt(setup::tekst(kNavnMangler, M.Spraak));
-        if (Text3.text().isEmpty()) return nekt(setup::tekst(kKlasseMangler, M.Spraak));
+        if (navnMangler) return nekt(lang::text(kNavnMangler));
+        if (Text3.text().isEmpty()) return nekt(lang::text(kKlasseMangler));
     } else {
-        if (navnMangler) return nekt(setup::tekst(kNavnManglerMixed, M.Spraak));
-        if (Text4.text().isEmpty() || Text5.text().isEmpty())
-            return nekt(setup::tekst(kKlasserManglerMixed, M.Spraak));
+        if (navnMangler) return nekt(lang::text(kNavnManglerMixed));
+        if (Text4.text().isEmpty() || Text5.text().isEmpty()) return nekt(lang::text(kKlasserManglerMixed));
         SjekkKlasse(Text4.text());
         if (M.GyldigKlasse) SjekkKlasse(Text5.text());
         if (!M.GyldigKlasse) return nekt(QString::fromLatin1(kUgyldigKlasse));

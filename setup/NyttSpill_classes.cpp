@@ -63,16 +63,16 @@ void NyttSpill::Command9_Click() {
 // class, then the blue side's, in turn.
 void NyttSpill::VelgKlasse(KlasseKnappId id, platform::CommandButton& knapp) {
     const setup::KlasseKnapp& k = setup::klasseKnapp(id);
-    const lang::Column spraak = lang::column(M.Spraak);
+    const lang::Column spraak = lang::current();
 
-    if (setup::harTekst(k.ledetekst, M.Spraak)) Label2.setCaption(setup::tekst(k.ledetekst, M.Spraak));
+    if (lang::hasText(k.ledetekst)) Label2.setCaption(lang::text(k.ledetekst));
     if (k.femMinIAlleSpraak || spraak == lang::Norsk) Command13.setCaption(QStringLiteral("5 min"));
     avsluttTidsstyrtFrispill();
 
     // A mixed word makes a mixed pick; "Seka" only where the button knows it.
     const bool mixed = M.Klasse == QLatin1String("Mixed") ||
                        (M.Klasse == QLatin1String("Seka") && (k.sekaIAlleSpraak || spraak == lang::Finnish));
-    const QString ord = setup::tekst(k.klasseOrd, M.Spraak);
+    const QString ord = lang::text(k.klasseOrd);
     enum class Plukk { Vanlig, Roed, Blaa } plukk = Plukk::Vanlig;
     if (!mixed) {
         M.Klasse = ord;
@@ -92,7 +92,7 @@ void NyttSpill::VelgKlasse(KlasseKnappId id, platform::CommandButton& knapp) {
     const setup::Rad& tittel = plukk == Plukk::Roed   ? k.tittelRoed
                                : plukk == Plukk::Blaa ? k.tittelBlaa
                                                       : k.tittel;
-    M.AktivKampNavn = setup::tekst(tittel, M.Spraak);
+    M.AktivKampNavn = lang::text(tittel);
     Text7.setText(M.AktivKampNavn);
 
     merkValgt({&knapp});
@@ -122,7 +122,7 @@ void NyttSpill::VelgGruppe(platform::CommandButton& knapp, const std::array<setu
     avsluttTidsstyrtFrispill();
     M.AktivKampNavn.clear();
     Text7.setText(M.AktivKampNavn);
-    for (int i = 0; i < 4; ++i) alle[i]->setCaption(setup::tekst(opsjoner[i], M.Spraak));
+    for (int i = 0; i < 4; ++i) alle[i]->setCaption(lang::text(opsjoner[i]));
     M.TidsValg = tidsValg;
 }
 
@@ -150,10 +150,10 @@ void NyttSpill::VelgOpsjon(int opsjon) {
 // "Fri": the free game on one common clock of 60 minutes.
 void NyttSpill::Command8_Click() {
     const setup::FriSpill& fri = setup::friSpill();
-    M.Klasse = setup::tekst(fri.klasse, M.Spraak);
+    M.Klasse = lang::text(fri.klasse);
     Text3.setText(M.Klasse);
-    Label2.setCaption(setup::tekst(fri.ledetekst, M.Spraak));
-    M.AktivKampNavn = setup::tekst(fri.tittel, M.Spraak);
+    Label2.setCaption(lang::text(fri.ledetekst));
+    M.AktivKampNavn = lang::text(fri.tittel);
     Text7.setText(M.AktivKampNavn);
     M.TieBreakTillatt = true;
     merkValgt({&Command8});  // "Mixed" keeps its colour

@@ -37,7 +37,13 @@ inline Column current() {
     return column(M.Spraak);
 }
 
-// A row's text for the language in force.
+// Whether the row has a text for the language in force: a column left empty (nullptr) means "no
+// text", and the control keeps what it shows.
+inline bool hasText(const Row& row) {
+    return row[current()] != nullptr;
+}
+
+// A row's text for the language in force; empty when its column has none.
 inline QString text(const Row& row) {
     return QString::fromUtf8(row[current()]);
 }
