@@ -537,29 +537,27 @@ void Timer::setInterval(int ms) {
     interval_ = ms;
     if (enabled_) {  // a new interval starts a new phase; interval 0 ticks no more
         timer_->stop();
-        ticks_ = 0;
-        clock_->start();
-        schedule();
+        startPhase();
     }
 }
 
 void Timer::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
-    enabled_ = enabled;
-    if (enabled) {
-        ticks_ = 0;
-        clock_->start();
-        schedule();
-    } else {
-        timer_->stop();
-        ++run_;
-    }
+    if (!enabled) return stop();
+    enabled_ = true;
+    startPhase();
 }
 
 void Timer::stop() {
     enabled_ = false;
     timer_->stop();
     ++run_;
+}
+
+void Timer::startPhase() {
+    ticks_ = 0;
+    clock_->start();
+    schedule();
 }
 
 void Timer::schedule() {

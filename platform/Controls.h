@@ -290,6 +290,7 @@ public:
     void stop();  // the form unloads
 
 private:
+    void startPhase();  // ticks from now on: now + n × interval
     void schedule();
     void fire();
     QTimer* timer_;
