@@ -1,8 +1,6 @@
 // Defining a match on the new-match form through clicks and typing, as the operator does it, up to
 // the referee console opening.
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -39,21 +37,6 @@ protected:
         QTest::keyClicks(box.edit(), text);
     }
 
-    // Opens the drop-down list and clicks the entry.
-    static void pick(platform::ComboBox& list, const QString& entry) {
-        QComboBox* combo = list.combo();
-        const int row = combo->findText(entry);
-        ASSERT_GE(row, 0) << entry.toStdString();
-        combo->showPopup();
-        settle();
-        QAbstractItemView* view = combo->view();
-        const QRect item = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseMove(view->viewport(), item.center());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        settle();
-        EXPECT_EQ(list.text(), entry);
-    }
-
     static QWidget* mainWindow() { return MDIForm1::get()->window(); }
 
     static bool consoleShown() {
@@ -70,8 +53,8 @@ TEST_F(SetupE2E, NorwegianPairMatchWithCountries) {
     click(f->Command6);  // pair BC3
     type(f->Text1, QStringLiteral("Ørjan Ås"));
     type(f->Text2, QStringLiteral("Søren Ærø"));
-    pick(f->Combo1, QStringLiteral("Norway"));
-    pick(f->Combo2, QStringLiteral("Sweden"));
+    pickFromList(f->Combo1, QStringLiteral("Norway"));
+    pickFromList(f->Combo2, QStringLiteral("Sweden"));
 
     EXPECT_EQ(f->Text3.text(), QStringLiteral("Par BC3"));
     EXPECT_EQ(f->Text7.text(), QStringLiteral("Boccia Par BC3"));
@@ -111,8 +94,8 @@ TEST_F(SetupE2E, EnglishFreeGameShowsThePlayerDisplay) {
     click(f->Command8);
     type(f->Text1, QStringLiteral("Lions"));
     type(f->Text2, QStringLiteral("Tigers"));
-    pick(f->Combo1, QStringLiteral("England"));
-    pick(f->Combo2, QStringLiteral("Faroe Islands"));
+    pickFromList(f->Combo1, QStringLiteral("England"));
+    pickFromList(f->Combo2, QStringLiteral("Faroe Islands"));
     EXPECT_EQ(f->Label2.caption(), QStringLiteral("Write the name of the team here:"));
     EXPECT_EQ(f->Text3.text(), QStringLiteral("Free"));
     EXPECT_EQ(f->Text7.text(), QStringLiteral("Boccia Team Free"));

@@ -7,8 +7,6 @@
 #include <ostream>
 #include <string>
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QString>
 #include <QTest>
 #include <QVariantList>
@@ -68,21 +66,6 @@ protected:
     static void lagreKamper(std::initializer_list<QVariant> kampNr) {
         for (const QVariant& nr : kampNr)
             M.KampDb->exec(QStringLiteral("INSERT INTO VemrikSystem (KampNr, OmgangNr) VALUES (?, 1)"), {nr});
-    }
-
-    // Picks an entry from the drop-down list with the mouse, as the operator does.
-    static void velg(platform::ComboBox& liste, const QString& land) {
-        QComboBox* combo = liste.combo();
-        const int rad = combo->findText(land);
-        ASSERT_GE(rad, 0) << land.toStdString();
-        combo->showPopup();
-        settle();
-        QAbstractItemView* view = combo->view();
-        const QPoint punkt = view->visualRect(view->model()->index(rad, 0)).center();
-        QTest::mouseMove(view->viewport(), punkt);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, punkt);
-        settle();
-        ASSERT_EQ(liste.text(), land);
     }
 
     // Names and a class that pass Next's checks.

@@ -1,6 +1,7 @@
 // The country lists and flags: the one country-to-flag table the console and the player display
 // use too, a pick from the list, a missing flag file, and text typed into a list.
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 
@@ -48,15 +49,15 @@ TEST_F(CountriesTest, APickSetsTheCountryAndShowsItsFlag) {
 
     for (const LandFall& l : kLand) {
         SCOPED_TRACE(l.land);
-        velg(f->Combo1, u(l.land));
-        velg(f->Combo2, u(l.land));  // both sides may have the same country
+        pickFromList(f->Combo1, u(l.land));
+        pickFromList(f->Combo2, u(l.land));  // both sides may have the same country
         EXPECT_EQ(M.RLand, u(l.land));
         EXPECT_EQ(M.BLand, u(l.land));
         EXPECT_EQ(f->Red_Flag.pictureFile(), platform::programFile(u(l.flagg)));
         EXPECT_EQ(f->Blue_Flag.pictureFile(), platform::programFile(u(l.flagg)));
         EXPECT_TRUE(f->Red_Flag.hasPicture());
     }
-    velg(f->Combo1, QStringLiteral("Country"));
+    pickFromList(f->Combo1, QStringLiteral("Country"));
     EXPECT_EQ(M.RLand, QString());
     EXPECT_FALSE(f->Red_Flag.hasPicture());
     EXPECT_EQ(M.BLand, QStringLiteral("Faroe Islands"));
@@ -78,9 +79,9 @@ TEST_F(CountriesTest, AMissingFlagFileShowsNoFlag) {
 
     NyttSpill* f = vis(Norsk);
     for (const char* land : {"Iceland", "Estonia"}) {
-        velg(f->Combo1, QStringLiteral("Norway"));
+        pickFromList(f->Combo1, QStringLiteral("Norway"));
         ASSERT_TRUE(f->Red_Flag.hasPicture());
-        velg(f->Combo1, u(land));
+        pickFromList(f->Combo1, u(land));
         EXPECT_FALSE(f->Red_Flag.hasPicture()) << land;
         EXPECT_EQ(M.RLand, u(land));
     }
@@ -89,7 +90,7 @@ TEST_F(CountriesTest, AMissingFlagFileShowsNoFlag) {
 
 TEST_F(CountriesTest, TypedTextSetsNoCountry) {
     NyttSpill* f = vis(English);
-    velg(f->Combo2, QStringLiteral("Finland"));
+    pickFromList(f->Combo2, QStringLiteral("Finland"));
     for (const char* tekst : {"Denmark", "Den", "Atlantis", "Sweden; DROP", "Åland"}) {
         SCOPED_TRACE(tekst);
         QLineEdit* felt = f->Combo1.combo()->lineEdit();

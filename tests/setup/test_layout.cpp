@@ -49,7 +49,7 @@ TEST_F(LayoutTest, EveryCaptionFitsInEveryLanguage) {
         SCOPED_TRACE(kSpraak[kol]);
         NyttSpill* f = vis(kol);
         QWidget* vindu = MDIForm1::get()->window();
-        velg(f->Combo1, QStringLiteral("Faroe Islands"));  // the longest country
+        pickFromList(f->Combo1, QStringLiteral("Faroe Islands"));  // the longest country
         EXPECT_EQ(klippet(vindu), QStringList());
         for (auto gruppe : {&NyttSpill::Command10, &NyttSpill::Command13}) {
             (f->*gruppe).click();
@@ -73,8 +73,8 @@ TEST_F(LayoutTest, Pictures) {
     f->Option2.setValue(true);
     f->Text1.setText(QStringLiteral("Punainen joukkue"));
     f->Text2.setText(QStringLiteral("Sininen joukkue"));
-    velg(f->Combo1, QStringLiteral("Finland"));
-    velg(f->Combo2, QStringLiteral("Estonia"));
+    pickFromList(f->Combo1, QStringLiteral("Finland"));
+    pickFromList(f->Combo2, QStringLiteral("Estonia"));
     grab(vindu, QStringLiteral("setup_finnish_5min_options"));
 
     f = vis(Svenska);
@@ -83,8 +83,8 @@ TEST_F(LayoutTest, Pictures) {
     f->Command9.click();
     f->Text1.setText(QStringLiteral("Åsa Öberg-Lindqvist och Märta Ek"));
     f->Text2.setText(QStringLiteral("Björn Älvsjö"));
-    velg(f->Combo1, QStringLiteral("Sweden"));
-    velg(f->Combo2, QStringLiteral("Iceland"));
+    pickFromList(f->Combo1, QStringLiteral("Sweden"));
+    pickFromList(f->Combo2, QStringLiteral("Iceland"));
     grab(vindu, QStringLiteral("setup_svenska_mixed"));
     SUCCEED();
 }

@@ -1,11 +1,15 @@
 #include "tests/support/Fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QWidget>
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/ProgramFolder.h"
 #include "store/MatchStore.h"
@@ -58,6 +62,20 @@ QString GuiTest::file(const QString& name) const {
 
 void GuiTest::settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void GuiTest::pickFromList(platform::ComboBox& list, const QString& entry) {
+    QComboBox* combo = list.combo();
+    const int row = combo->findText(entry);
+    ASSERT_GE(row, 0) << entry.toStdString();
+    combo->showPopup();
+    settle();
+    QAbstractItemView* view = combo->view();
+    const QPoint item = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseMove(view->viewport(), item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
+    settle();
+    ASSERT_EQ(list.text(), entry);
 }
 
 QString GuiTest::grab(QWidget* window, const QString& name) {

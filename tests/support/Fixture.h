@@ -15,6 +15,9 @@
 #include "platform/MsgBox.h"
 
 class QWidget;
+namespace platform {
+class ComboBox;
+}
 
 struct RecordedBox {
     QString prompt;
@@ -34,6 +37,8 @@ protected:
 
     // Lets deferred work run: activations after a window closed, deletions of unloaded forms.
     static void settle();
+    // Opens the combo box's drop-down list and clicks the entry with the mouse, as the operator picks.
+    static void pickFromList(platform::ComboBox& list, const QString& entry);
     // Renders a window to a PNG file under the build's screenshot folder and returns its path.
     static QString grab(QWidget* window, const QString& name);
 
