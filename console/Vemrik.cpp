@@ -14,4 +14,6 @@ platform::Form::Design design() {
 }
 }  // namespace
 
-Vemrik::Vemrik() : FormOf(design()) {}
+Vemrik::Vemrik() : FormOf(design()) {
+    connectClockAndEndHandlers();
+}

@@ -11,7 +11,9 @@
 // text; selecting an option button from code runs its click handler when it was not selected;
 // setting a scroll bar to a new value runs its change handler.
 
+#include <array>
 #include <functional>
+#include <memory>
 
 #include <QPixmap>
 #include <QPointer>
@@ -300,6 +302,22 @@ private:
     long long ticks_ = 0;
     unsigned run_ = 0;  // counts stops: a held tick of an earlier run is stale
     Handler tick_;
+};
+
+// An indexed control array (`Image1(0)` to `Image1(5)` in the designs): N controls of one kind in
+// one container, reached as `Image1[i]`. An index outside 0..N-1 is a programming fault.
+template <class T, std::size_t N>
+class ControlArray {
+public:
+    ControlArray(Form* form, Control* container = nullptr) {
+        for (auto& c : items_) c = std::make_unique<T>(form, container);
+    }
+    T& operator[](std::size_t index) { return *items_.at(index); }
+    const T& operator[](std::size_t index) const { return *items_.at(index); }
+    static constexpr std::size_t size() { return N; }
+
+private:
+    std::array<std::unique_ptr<T>, N> items_;
 };
 
 }  // namespace platform

@@ -1,0 +1,3 @@
+#include "console/Vemrik.h"
+
+void Vemrik::connectClockAndEndHandlers() {}

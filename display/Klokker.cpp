@@ -1,0 +1,5 @@
+#include "display/Klokker.h"
+
+void VisKlokkeR() {}
+void VisKlokkeB() {}
+void VisFellesKlokke() {}
