@@ -3,6 +3,7 @@
 #include "assets/Embedded.h"
 #include "shell/Language.h"
 #include "store/Module1.h"
+#include "timeouts/TimeOutClock.h"
 
 using platform::Font;
 
@@ -17,6 +18,36 @@ platform::Form::Design design() {
     d.kind = platform::Form::Kind::TopLevel;
     return d;
 }
+
+// Captions set at every activation.  Norsk, Dansk, English, Svenska, Finnish; any other value keeps them.
+const lang::Row kMedisinsk = {
+    "Medisinsk\n10 Minutter", "Medisinsk\n10 Minutter",          "Medical\n10 Minutes",
+    "Medisinsk\n10 Minuter",  "Lääketieteellinen\n10 minuuttia", nullptr};
+const lang::Row kTeknisk = {"Teknisk\n10 Minutter", "Teknisk\n10 Minutter",   "Technical\n10 Minutes",
+                            "Teknisk\n10 Minuter",  "Tekninen\n10 minuuttia", nullptr};
+const lang::Row kOppvarming = {"Oppvarming\n2 Minutter", "Oppvarming\n2 Minutter", "Warm Up\n2 Minutes",
+                               "Uppvärmning\n2 Minuter", "Lämmitely\n2 minuuttia", nullptr};
+const lang::Row kStraffe = {"Straffe\n1 Minutt", "Straffe\n1 Minutt",      "Penalty\n1 Minute",
+                            "Straff\n1 Minut",   "Rangaistus\n1 minuutti", nullptr};
+const lang::Row kNyOmgang = {"Ny omgang\n1 minutt", "Ny runde\n1 minutt",       "New end\n1 minute",
+                             "Ny omgång\n1 minut",  "Uusi kierros\n1 minuutti", nullptr};
+const lang::Row kTillegg4 = {"Tillegg 4 min.",   "Tillegg 4 min.", "Add 4 min.",
+                             "Lägg till 4 min.", "Lisää 4 min.",   nullptr};
+const lang::Row kTillegg6 = {"Tillegg 6 min.",   "Tillegg 6 min.", "Add 6 min.",
+                             "Lägg till 6 min.", "Lisää 6 min.",   nullptr};
+const lang::Row kReset = {"Resett timere", "Resett timere",  "Reset timer",
+                          "Reset timere",  "Nollaa ajastin", nullptr};
+const lang::Row kStart = {"Start Timer", "Start Timer",       "Start Timer",
+                          "Start Timer", "Käynnistä ajastin", nullptr};
+const lang::Row kStopp = {"Stopp Timer", "Stopp Timer",     "Stop Timer",
+                          "Stopp Timer", "Pysäytä ajastin", nullptr};
+const lang::Row kTilbake = {"Tilbake til Dommer skjerm", "Tilbake til Dommer skærm",
+                            "Return to Referee screen",  "Tilbaks till Domar skärm",
+                            "Palaa tuomarinäyttöön",     nullptr};
+const lang::Row kValg1 = {"1 minutt", "1 minutt", "1 minute", "1 minut", "1 minuuttie", nullptr};
+const lang::Row kValg2 = {"2 minutter", "2 minutter", "2 minutes", "2 minuter", "2 minuuttia", nullptr};
+const lang::Row kFrame1 = {
+    "Kontroll av Timere", "Kontroll af Timere", "Control of Timers", nullptr, "Ajastimien hallinta", nullptr};
 
 constexpr platform::Colour kHvit = 0xFFFFFF;
 constexpr platform::Colour kMoerkGraa = 0x404040;
@@ -148,10 +179,73 @@ TimeOut::TimeOut()
     Timer3.onTimer([this] { Timer3_Timer(); });
 }
 
-void TimeOut::Form_Load() {}
-void TimeOut::Form_Activate() {}
+std::array<platform::CommandButton*, 7> TimeOut::kindButtons() {
+    return {&Command1, &Command2, &Command3, &Command4, &Command6, &Command10, &Command11};
+}
+
+void TimeOut::setKindButtonsEnabled(bool enabled) {
+    for (platform::CommandButton* b : kindButtons()) b->setEnabled(enabled);
+}
+
+void TimeOut::Form_Load() {
+    Timer3.setInterval(1000);
+    Timer3.setEnabled(false);
+
+    const QString& kode = M.TimeOutKode;
+    if (isSideTimeOut(kode)) {
+        Text7.setText(QStringLiteral("10"));
+    } else if (kode == QLatin1String("Warm_Up")) {
+        Text7.setText(QStringLiteral("2"));
+        Label1.setCaption(QStringLiteral("Oppvarming"));
+    } else if (kode != QLatin1String("Oppvarming")) {
+        Text7.setText(QStringLiteral("0"));
+        Label1.setCaption(QStringLiteral("Time Out"));
+    } else {
+        // The warm-up before a new end: only the choice of minutes.
+        Text7.setText(QStringLiteral("1"));
+        Label1.setCaption(QStringLiteral("Oppvarming ny omgang"));
+        for (platform::CommandButton* b : kindButtons()) b->setVisible(false);
+        Option1.setVisible(true);
+        Option2.setVisible(true);
+    }
+}
+
+void TimeOut::Form_Activate() {
+    const std::pair<platform::CommandButton*, const lang::Row*> knapper[] = {
+        {&Command1, &kMedisinsk}, {&Command3, &kMedisinsk},  {&Command2, &kTeknisk},
+        {&Command4, &kTeknisk},   {&Command6, &kOppvarming}, {&Command10, &kStraffe},
+        {&Command11, &kNyOmgang}, {&Command12, &kTillegg4},  {&Command13, &kTillegg6},
+        {&Command5, &kReset},     {&Command7, &kStart},      {&Command8, &kStopp},
+        {&Command9, &kTilbake}};
+    for (const auto& [knapp, rad] : knapper)
+        if (lang::hasText(*rad)) knapp->setCaption(lang::text(*rad));
+    if (lang::hasText(kValg1)) Option1.setCaption(lang::text(kValg1));
+    if (lang::hasText(kValg2)) Option2.setCaption(lang::text(kValg2));
+    if (lang::hasText(kFrame1)) Frame1.setCaption(lang::text(kFrame1));
+
+    if (M.TimeOutKode == QLatin1String("Straffe")) {
+        Label1.setCaption(QStringLiteral("Straffe/Penalty"));
+        // A penalty asked for by Next End is not a time-out the referee may swap for another kind.
+        if (M.StraffeVenter) {
+            setKindButtonsEnabled(false);
+            M.StraffeVenter = false;
+        }
+        Option1.setVisible(true);
+        Option2.setVisible(true);
+    }
+}
+
 void TimeOut::Form_Unload() {
+    // However the window closes, the console's next Time Out press opens it again.
     M.TimeOutAktiv = false;
 }
-void TimeOut::Option1_Click() {}
-void TimeOut::Option2_Click() {}
+
+void TimeOut::Option1_Click() {
+    Text7.setText(QStringLiteral("1"));
+    Text8.setText(QStringLiteral("00"));
+}
+
+void TimeOut::Option2_Click() {
+    Text7.setText(QStringLiteral("2"));
+    Text8.setText(QStringLiteral("00"));
+}

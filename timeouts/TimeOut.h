@@ -10,6 +10,8 @@
 //   TimeOut_kinds.cpp      the kind buttons, the extra playing time and the reset
 //   TimeOut_countdown.cpp  Start, Stop, return and the one-second tick
 
+#include <array>
+
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -74,4 +76,18 @@ public:
     platform::CommandButton Command8;  // Stop, in Start's place
     platform::TextBox Text11;          // notice: remaining time and the end message
     platform::Timer Timer3;            // countdown, 1000 ms
+
+    // The seven kind buttons, in the order red medical, red technical, blue medical, blue
+    // technical, warm-up, penalty, new end.
+    std::array<platform::CommandButton*, 7> kindButtons();
+
+private:
+    void setKindButtonsEnabled(bool enabled);
+    // A kind button: title, kind, full time, and the display shows it.
+    void chooseKind(int kind);
+    // An extra-time button: N minutes onto the console's red and common clock.
+    void grantExtraTime(int kind);
+    // The end of a countdown: beeps, 0:00, the end message. Answers whether the window stays.
+    bool timeUp();
+    void showNotice();
 };

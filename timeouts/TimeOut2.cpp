@@ -1,6 +1,10 @@
 #include "timeouts/TimeOut2.h"
 
+#include <optional>
+
 #include "assets/Embedded.h"
+#include "shell/Language.h"
+#include "store/Module1.h"
 #include "timeouts/TimeOutClock.h"
 
 using platform::Font;
@@ -16,6 +20,60 @@ platform::Form::Design design() {
     d.kind = platform::Form::Kind::TopLevel;
     return d;
 }
+
+constexpr platform::Colour kHvit = 0xFFFFFF;
+constexpr platform::Colour kRoed = 0xFF;
+constexpr platform::Colour kMoerkBlaa = 0xC00000;
+constexpr platform::Colour kKnappetekst = platform::kButtonText;
+constexpr std::optional<platform::Colour> kUendret;
+
+// The two lines of a kind.  Norsk, Dansk, English, Svenska, Finnish; any other value keeps them.
+const lang::Row kRoedSide = {"Rød   ", "Rød   ", "Red   ", "Röd   ", "Punainen ", nullptr};
+const lang::Row kBlaaSide = {"Blå   ", "Blå   ", "Blue   ", "Blå   ", "Sininen ", nullptr};
+const lang::Row kMedisinsk = {"Medisinsk Time Out  ", "Medicinsk Time Out  ",    "Medical Time Out  ",
+                              "Medicinsk Time Out  ", "Lääketieteellinen aika ", nullptr};
+const lang::Row kTeknisk = {"Teknisk Time Out  ", "Teknisk Time Out  ", "Technical Time Out  ",
+                            "Teknisk Time Out  ", "Tekninen aika  ",    nullptr};
+const lang::Row kTekniskBlaa = {"Teknisk Time Out  ", "Teknisk Time Out  ", "Technical Time Out  ",
+                                "Teknisk Time Out  ", "Tekninen aika ",     nullptr};
+const lang::Row kIngen = {"", "", "", "", "", nullptr};
+const lang::Row kOppvarming = {"Oppvarming", "Oppvarming", "Warm Up", "Uppvärmning", "Lämmitellä", nullptr};
+
+struct KindLook {
+    const char* kode;
+    lang::Row side;                             // Label2
+    const lang::Row* type;                      // Label1; nullptr leaves it
+    platform::Colour bakgrunn;                  // the window, both lines and Text1
+    platform::Colour sideFarge;                 // Label2's text
+    std::optional<platform::Colour> typeFarge;  // Label1's text
+};
+
+// Any other kind (none yet, or extra time granted) leaves captions and colours as they are.
+const KindLook kKinds[] = {
+    {"R_Med", kRoedSide, &kMedisinsk, kRoed, kHvit, kHvit},
+    {"R_Tech", kRoedSide, &kTeknisk, kRoed, kHvit, kHvit},
+    {"B_Med",
+     {"Blå   ", "Blå   ", "Blue   ", "Blå   ", "BSininen ", nullptr},
+     &kMedisinsk,
+     kMoerkBlaa,
+     kHvit,
+     kHvit},
+    {"B_Tech", kBlaaSide, &kTekniskBlaa, kMoerkBlaa, kHvit, kHvit},
+    {"Warm_Up", kOppvarming, &kIngen, kHvit, kKnappetekst, kUendret},
+    {"Straffe",
+     {"  Straffe    ", "  Straffe    ", "  Penalty    ", "  Straff    ", "  Rangaistus    ", nullptr},
+     &kIngen,
+     kHvit,
+     kKnappetekst,
+     kKnappetekst},
+    {"Omgang",
+     {"Ny omgang", "Ny runde", "New End", "Ny omgång", "Uusi kierros", nullptr},
+     &kIngen,
+     kHvit,
+     kKnappetekst,
+     kUendret},
+    {"Oppvarming", kOppvarming, nullptr, kHvit, kKnappetekst, kKnappetekst},
+};
 
 void linje(platform::Label& l, const char* tekst, int x, int y, int w, int h) {
     l.setGeometryTwips(x, y, w, h);
@@ -65,7 +123,23 @@ void TimeOut2::Form_Load() {
     moveToAudienceScreen();
 }
 
-void TimeOut2::Form_Activate() {}
+void TimeOut2::Form_Activate() {
+    const QString& kode = M.TimeOutKode;
+    for (const KindLook& k : kKinds) {
+        if (kode != QLatin1String(k.kode)) continue;
+        if (lang::hasText(k.side)) Label2.setCaption(lang::text(k.side));
+        if (k.type && lang::hasText(*k.type)) Label1.setCaption(lang::text(*k.type));
+        setBackColor(k.bakgrunn);
+        for (platform::Control* c :
+             {static_cast<platform::Control*>(&Label1), static_cast<platform::Control*>(&Label2),
+              static_cast<platform::Control*>(&Text1)})
+            c->setBackColor(k.bakgrunn);
+        Label2.setForeColor(k.sideFarge);
+        if (k.typeFarge) Label1.setForeColor(*k.typeFarge);
+        break;
+    }
+    VisTimeOutTidForKode(kode);
+}
 
 void TimeOut2::Command1_Click() {
     unload();

@@ -12,5 +12,12 @@ void VisTimeOutTid();   // plain digits: every kind but a side's time-out
 void VisTimeOutTidR();  // red digits: "R_Med", "R_Tech"
 void VisTimeOutTidB();  // blue digits: "B_Med", "B_Tech"
 
-// The drawing that belongs to a time-out kind.
+// A side's time-out, drawn in its colour: "R_Med", "R_Tech" / "B_Med", "B_Tech" (exactly).
+bool isRedTimeOut(const QString& kode);
+bool isBlueTimeOut(const QString& kode);
+inline bool isSideTimeOut(const QString& kode) {
+    return isRedTimeOut(kode) || isBlueTimeOut(kode);
+}
+
+// The drawing that belongs to a time-out kind: red, blue, or plain for every other kind.
 void VisTimeOutTidForKode(const QString& kode);
