@@ -27,15 +27,44 @@ std::optional<int16_t> roundToInt16(double value) {
     return static_cast<int16_t>(r);
 }
 
+// Whether a decimal number that lies outside a double's range is too small for it rather than too
+// large: its first significant digit stands below the units, after the exponent is applied. A run of
+// zeros after the decimal point underflows just as a negative exponent does.
+bool belowRange(const std::string& s) {
+    long long intDigits = 0, fractionZeros = 0;
+    bool point = false, significant = false;
+    std::size_t i = (!s.empty() && s.front() == '-') ? 1 : 0;
+    for (; i < s.size() && s[i] != 'e'; ++i) {
+        if (s[i] == '.') {
+            point = true;
+        } else if (!significant && s[i] == '0') {
+            if (point) ++fractionZeros;
+        } else {
+            significant = true;
+            if (!point) ++intDigits;
+        }
+    }
+    long long exponent = 0;
+    if (i < s.size()) {
+        const bool negative = i + 1 < s.size() && s[i + 1] == '-';
+        for (std::size_t j = i + 1; j < s.size(); ++j) {
+            if (s[j] >= '0' && s[j] <= '9' && exponent < 1000000000) exponent = exponent * 10 + (s[j] - '0');
+        }
+        if (negative) exponent = -exponent;
+    }
+    const long long firstDigit = intDigits > 0 ? intDigits - 1 : -(fractionZeros + 1);
+    return firstDigit + exponent < 0;
+}
+
 // Parses a decimal number that the callers have already checked; "+" is not accepted by
-// from_chars and must be stripped before. Out of range gives infinity (or zero for an underflow).
-double parseDecimal(const std::string& s, bool negativeExponent) {
+// from_chars and must be stripped before. Too large gives infinity, too small zero.
+double parseDecimal(const std::string& s) {
     double v = 0.0;
     const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        if (negativeExponent) return s.front() == '-' ? -0.0 : 0.0;
-        return s.front() == '-' ? -std::numeric_limits<double>::infinity()
-                                : std::numeric_limits<double>::infinity();
+        const bool negative = s.front() == '-';
+        if (belowRange(s)) return negative ? -0.0 : 0.0;
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
     if (res.ec != std::errc()) return 0.0;
     return v;
@@ -104,14 +133,12 @@ double Val(const QString& text) {
     }
     if (!digits) return 0.0;
 
-    bool negativeExponent = false;
     c = peek().toUpper();
     if (c == QLatin1Char('E') || c == QLatin1Char('D')) {
         ++i;
         std::string e = "e";
         c = peek();
         if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
-            negativeExponent = (c == QLatin1Char('-'));
             e += static_cast<char>(c.unicode());
             ++i;
         }
@@ -121,12 +148,9 @@ double Val(const QString& text) {
             expDigits = true;
             ++i;
         }
-        if (expDigits)
-            s += e;
-        else
-            negativeExponent = false;
+        if (expDigits) s += e;
     }
-    return parseDecimal(s, negativeExponent);
+    return parseDecimal(s);
 }
 
 int16_t CInt(double value) {
@@ -162,7 +186,7 @@ std::optional<int16_t> toInt16Strict(const QString& text) {
         s += static_cast<char>(c.unicode());
     }
     if (!digits) return std::nullopt;
-    return roundToInt16(parseDecimal(s, false));
+    return roundToInt16(parseDecimal(s));
 }
 
 QString twoDigits(int n) {
