@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize bench format-check clean
+.PHONY: deps build run test sanitize bench fuzz format-check clean
 
 deps:
 	@./tools/install-deps.sh
@@ -30,6 +30,20 @@ sanitize: deps
 bench: build
 	$(BUILD)/bench/bench_store
 	$(BUILD)/bench/bench_startup
+
+# The libFuzzer targets (clang), each run for FUZZ_SECONDS; a finding stops with the input saved
+# under $(BUILD)-fuzz/findings/. Not part of CI.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@./tools/install-deps.sh fuzz
+	cmake -S fuzz -B $(BUILD)-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	mkdir -p $(BUILD)-fuzz/findings
+	for t in fuzz_numbers fuzz_clockbox fuzz_settings; do \
+	  mkdir -p $(BUILD)-fuzz/corpus/$$t && cp -n fuzz/seeds/$$t/* $(BUILD)-fuzz/corpus/$$t/ && \
+	  $(BUILD)-fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD)-fuzz/findings/$$t- \
+	    $(BUILD)-fuzz/corpus/$$t || exit 1; \
+	done
 
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror

@@ -8,6 +8,8 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core clang-format
 )
+# `install-deps.sh fuzz`: also clang with its fuzzer and sanitizer runtimes.
+if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
