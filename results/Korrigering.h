@@ -3,6 +3,7 @@
 // end. Update carries the corrected points to the match state, the referee console, the player
 // display and the database together, or refuses and changes nothing.
 
+#include <array>
 #include <cstdint>
 
 #include "platform/Controls.h"
@@ -52,4 +53,7 @@ public:
 private:
     int16_t loadedMatch_ = 0;  // AktivKampNr when the grid was read
     int rowsInUse_ = 4;        // 4, or 6 for a six-end class
+    bool read_ = false;        // the stored ends were read when the window loaded
+    // The checked values of the boxes, by end (1..6) and column (1..6), for Lagre_Omgangsdata.
+    std::array<std::array<int, 7>, 7> pending_{};
 };

@@ -1,5 +1,20 @@
 #include "results/Resultater.h"
 
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/MsgBox.h"
+#include "results/WholeNumber.h"
+#include "setup/NyttSpill.h"
+#include "shell/Language.h"
+#include "store/MatchStore.h"
+#include "store/Module1.h"
+
+using lang::Row;
+
 namespace {
 
 platform::Form::Design design() {
@@ -18,6 +33,126 @@ platform::Font font(double points, bool bold) {
     f.bold = bold;
     return f;
 }
+
+constexpr platform::Colour kNormalCell = 0xC0E0FF;
+constexpr platform::Colour kFixedCell = 0x80FF;
+constexpr platform::Colour kBeyondCells = 0x80C0FF;
+
+// The grid's columns: width, alignment, heading by language (Norsk, Dansk, English, Svenska,
+// Finnish; any other value writes no heading).
+struct Column {
+    int width;
+    platform::Align align;
+    Row heading;
+};
+const Column kColumns[12] = {
+    {600, platform::Align::Center, {"Nr", "Nr", "No", "Nr", "No.", nullptr}},
+    {600, platform::Align::Center, {"O.Nr", "O.Nr", "E.No", "O.Nr", "Erä no", nullptr}},
+    {1600,
+     platform::Align::Center,
+     {"Kamp Navn", "Kamp Navn", "Match Name", "Match Namn", "Pelin nimi", nullptr}},
+    {2300,
+     platform::Align::Left,
+     {"Rød Spiller", "Rød Spiller", "Red Athlete", "Röd Spelare", "Punainen Pelaaja", nullptr}},
+    {2300,
+     platform::Align::Left,
+     {"Blå Spiller", "Blå Spiller", "Blue Athlete", "Blå Spelare", "Sininen Pelaaja", nullptr}},
+    {1000,
+     platform::Align::Center,
+     {"Rød Poeng", "Rød Poeng", "Red Score", "Röd Poäng", "Pun. pisteet", nullptr}},
+    {1000,
+     platform::Align::Center,
+     {"Blå Poeng", "Blå Poeng", "Blue Score", "Blå Poäng", "Sin. pisteet", nullptr}},
+    {1000, platform::Align::Center, {"Tid Rød", "Tid Rød", "Red time", "Tid Röd", "Pun.aika", nullptr}},
+    {1000, platform::Align::Center, {"Tid Blå", "Tid Blå", "Blue time", "Tid Blå", "Sin. aika", nullptr}},
+    {800, platform::Align::Center, {"TieBreak", "TieBreak", "TieBreak", "TieBreak", "TieBreak", nullptr}},
+    {900,
+     platform::Align::Center,
+     {"Rød Adv.", "Rød Adv.", "Red Warn.", "Röd Varn.", "Pun. varoitus", nullptr}},
+    {900,
+     platform::Align::Center,
+     {"Blå Adv.", "Blå Adv.", "Blue Warn.", "Blå Varn.", "Sin. varoitus", nullptr}},
+};
+
+// Captions set at load.
+const Row kLabel2 = {"Velg kamp nr.",  "Velg kamp nr.",    "Select match no.",
+                     "Välj match nr.", "Valitse Peli nro", nullptr};
+const Row kCommand1 = {"Vis Kampresultater for Tie-Break",         "Vis Kampresultater for Tie-Break",
+                       "Show Match results for Tie-Break",         "Visa Match resultat för Tie-Break",
+                       "Näytä ottelun tulokset tiebreakia varten", nullptr};
+const Row kCommand2 = {"Lukk Resultater",
+                       "Lukk Resultater",
+                       "Exit Match Results",
+                       "Stäng Resultat",
+                       "Viimeistele ottelun tulokset",
+                       nullptr};
+const Row kCommand3 = {"Vis Kampresultater fra database",      "Vis Kampresultater fra database",
+                       "Show Match results from database",     "Visa Match resultat från databas",
+                       "Näytä ottelun tulokset tietokannasta", nullptr};
+const Row kCommand4 = {"Slett database innehold",  "Slett database indhold",     "Delete database contents",
+                       "Radera database innehåll", "Poista tietokannan sisältö", nullptr};
+
+// Titles of the two listings.
+const Row kTitleAll = {"Kampresultater", "Kampresultater",   "Match results",
+                       "Match resultat", "Ottelun tulokset", nullptr};
+const Row kTitleTieBreak = {"Kampresultater - Tie-Break", "Kampresultater - Tie-Break",
+                            "Match results - Tie-Break",  "Match resultat - Tie-Break",
+                            "Pelin tulokset - Tie-Break", nullptr};
+
+// The question before emptying the database; asked in Norwegian for any other language value,
+// as a deletion is never done unasked.
+const Row kDeleteQuestion = {"Vil du virkelig slette alle tidligere resultater?",
+                             "Vil du virkelig slette alle tidligere resultater?",
+                             "Do you really want to delete all previous results?",
+                             "Vill du verklegen radera alla tidigare resultat?",
+                             "Haluatko oikeasti poistaa kaikki aiemmat tulokset?",
+                             "Vil du virkelig slette alle tidligere resultater?"};
+
+// Read failures are told in Norwegian and English, as the match database's other messages are.
+const char* const kReadFailed =
+    "Kampresultatene kunne ikke leses fra kampdatabasen.\n"
+    "The match results could not be read from the match database.";
+const char* const kReadFailedTitle = "Kampresultatene kunne ikke leses / The results could not be read";
+
+// Cells of a record row.
+QString numberCell(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+// Minutes, then ":0" for seconds below 10 and ":" otherwise, then the seconds: 4:05, 0:30, 12:00.
+QString timeCell(const QVariant& minutes, const QVariant& seconds) {
+    const bool pad = !seconds.isNull() && seconds.toLongLong() < 10;
+    return numberCell(minutes) + (pad ? QStringLiteral(":0") : QStringLiteral(":")) + numberCell(seconds);
+}
+
+// Yes/no fields hold -1 or 0; any value other than 0 counts as yes.
+QString flagCell(const QVariant& v) {
+    return !v.isNull() && v.toLongLong() != 0 ? QStringLiteral("X") : QStringLiteral("-");
+}
+
+QString recordRow(platform::Recordset& rs) {
+    const auto f = [&rs](const char* name) { return rs.field(QString::fromLatin1(name)); };
+    const QStringList cells = {
+        numberCell(f("KampNr")),  numberCell(f("OmgangNr")),      f("KampNavn").toString(),
+        f("RSpiller").toString(), f("BSpiller").toString(),       numberCell(f("RPoeng")),
+        numberCell(f("BPoeng")),  timeCell(f("RMin"), f("RSek")), timeCell(f("BMin"), f("BSek")),
+        flagCell(f("TieBreak")),  flagCell(f("AdvarselR")),       flagCell(f("AdvarselB")),
+    };
+    return cells.join(QLatin1Char('\t'));
+}
+
+// The heading row and the match-number column in the fixed-cell colour, every other cell in the
+// normal colour; the area beyond the cells keeps the table's own background.
+class CellColours : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool fixed = index.row() == 0 || index.column() == 0;
+        painter->fillRect(option.rect, platform::toQColor(fixed ? kFixedCell : kNormalCell));
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
 
 }  // namespace
 
@@ -41,6 +176,14 @@ Resultater::Resultater()
     Label1.setAlignment(platform::Align::Center);
 
     MSFlexGrid1.setGeometryTwips(0, 480, 14615, 7815);
+    MSFlexGrid1.setCols(12);
+    MSFlexGrid1.setFixedRows(1);
+    MSFlexGrid1.setRows(1);
+    QTableWidget* table = MSFlexGrid1.table();
+    table->setItemDelegate(new CellColours(table));
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Base, platform::toQColor(kBeyondCells));
+    table->setPalette(palette);
 
     Command3.setGeometryTwips(14640, 600, 3015, 1455);
     Command3.setCaption(QStringLiteral("Vis  Kampresultater fra database"));
@@ -78,15 +221,117 @@ Resultater::Resultater()
     Command4.onClick([this] { Command4_Click(); });
 }
 
-void Resultater::Form_Load() {}
-void Resultater::Form_Activate() {}
-void Resultater::Les_DataBase() {}
-void Resultater::Vis_Resultater_TB() {}
-void Resultater::Combo1_Change() {}
-void Resultater::Combo1_Click() {}
-void Resultater::Command1_Click() {}
-void Resultater::Command2_Click() {}
-void Resultater::Command3_Click() {}
-void Resultater::Command4_Click() {}
-void Resultater::list(const QString&, const QVariantList&, const QString&) {}
-void Resultater::setMatchNumber(const QString&) {}
+void Resultater::Form_Load() {
+    for (int c = 0; c < 12; ++c) {
+        MSFlexGrid1.setColWidth(c, kColumns[c].width);
+        MSFlexGrid1.setColAlignment(c, kColumns[c].align);
+    }
+    MSFlexGrid1.setRow(0);
+    for (int c = 0; c < 12; ++c) {
+        if (!lang::hasText(kColumns[c].heading)) continue;
+        MSFlexGrid1.setCol(c);
+        MSFlexGrid1.setText(lang::text(kColumns[c].heading));
+    }
+    const std::pair<platform::CommandButton*, const Row*> buttons[] = {
+        {&Command1, &kCommand1}, {&Command2, &kCommand2}, {&Command3, &kCommand3}, {&Command4, &kCommand4}};
+    for (const auto& [button, row] : buttons)
+        if (lang::hasText(*row)) button->setCaption(lang::text(*row));
+    if (lang::hasText(kLabel2)) Label2.setCaption(lang::text(kLabel2));
+}
+
+void Resultater::Form_Activate() {
+    Combo1.clear();
+    ValgtKampNr = int16_t(M.AktivKampNr - 1);
+    Combo1.setText(QString::number(ValgtKampNr));
+    // Every stored match number once, ascending; 0, negative numbers and rows without a number
+    // are no matches to choose.
+    QStringList numbers;
+    const bool read = platform::reportOnFailure(QString::fromUtf8(kReadFailed), [&] {
+        M.KampRs = platform::Recordset::open(
+            M.KampDb,
+            QStringLiteral("SELECT DISTINCT KampNr FROM VemrikSystem WHERE KampNr > 0 ORDER BY KampNr"));
+        for (platform::Recordset& rs = *M.KampRs; !rs.eof(); rs.moveNext())
+            numbers << rs.field(QStringLiteral("KampNr")).toString();
+    });
+    if (!read) {
+        showReadFailure();
+        return;
+    }
+    for (const QString& n : numbers) Combo1.addItem(n);
+    Les_DataBase();
+}
+
+void Resultater::Les_DataBase() {
+    list(QStringLiteral("SELECT * FROM VemrikSystem ORDER BY rowid"), {}, kTitleAll);
+}
+
+void Resultater::Vis_Resultater_TB() {
+    list(QStringLiteral("SELECT * FROM VemrikSystem WHERE KampNr = ? AND TieBreak <> 0 ORDER BY rowid"),
+         {int(ValgtKampNr)}, kTitleTieBreak);
+}
+
+void Resultater::list(const QString& sql, const QVariantList& params, const Row& title) {
+    if (lang::hasText(title)) Label1.setCaption(lang::text(title));
+    // Read every row first: a failed read leaves no half-filled grid that could pass for the table.
+    QStringList rows;
+    const bool read = platform::reportOnFailure(QString::fromUtf8(kReadFailed), [&] {
+        M.KampRs = platform::Recordset::open(M.KampDb, sql, params);
+        for (platform::Recordset& rs = *M.KampRs; !rs.eof(); rs.moveNext()) rows << recordRow(rs);
+    });
+    if (!read) {
+        showReadFailure();
+        return;
+    }
+    QTableWidget* table = MSFlexGrid1.table();
+    table->setUpdatesEnabled(false);
+    MSFlexGrid1.setRows(1);
+    for (const QString& row : rows) MSFlexGrid1.addItem(row);
+    table->setUpdatesEnabled(true);
+    MSFlexGrid1.setVisible(true);
+}
+
+void Resultater::showReadFailure() {
+    // No grid at all rather than one that could be taken for an empty table.
+    MSFlexGrid1.setRows(1);
+    MSFlexGrid1.setVisible(false);
+    Label1.setCaption(QString::fromUtf8(kReadFailedTitle));
+}
+
+void Resultater::Combo1_Change() {
+    setMatchNumber(Combo1.text());
+}
+
+void Resultater::Combo1_Click() {
+    setMatchNumber(Combo1.text());
+}
+
+void Resultater::setMatchNumber(const QString& text) {
+    // Anything but a whole 16-bit number (the empty text typing passes through included) keeps the
+    // number chosen last.
+    if (const auto n = results::wholeNumber(text, -32768, 32767)) ValgtKampNr = int16_t(*n);
+}
+
+void Resultater::Command1_Click() {
+    Vis_Resultater_TB();
+}
+
+void Resultater::Command2_Click() {
+    unload();
+}
+
+void Resultater::Command3_Click() {
+    Les_DataBase();
+}
+
+void Resultater::Command4_Click() {
+    if (platform::MsgBox(lang::text(kDeleteQuestion), platform::MsgStyle::YesNoDefaultNo) !=
+        platform::MsgAnswer::Yes)
+        return;
+    // A failed delete has shown its message and changed nothing: the match number stays and the
+    // new-match form keeps what was entered.
+    if (!SlettAlleKamper()) return;
+    Les_DataBase();
+    NyttSpill::unload();
+    NyttSpill::show();
+    unload();
+}

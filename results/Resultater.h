@@ -6,10 +6,12 @@
 #include <cstdint>
 
 #include <QString>
+#include <QVariantList>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
+#include "shell/Language.h"
 
 class Resultater : public platform::FormOf<Resultater> {
 public:
@@ -43,6 +45,7 @@ public:
 private:
     // Fills the grid from one query, under the title of its listing. A failed read shows a
     // critical message and leaves the grid as it was.
-    void list(const QString& sql, const QVariantList& params, const QString& title);
+    void list(const QString& sql, const QVariantList& params, const lang::Row& title);
+    void showReadFailure();
     void setMatchNumber(const QString& text);
 };

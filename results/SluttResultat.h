@@ -30,4 +30,5 @@ public:
 
 private:
     void showMarker(platform::Image& winner, platform::Image& other);
+    void noWinner();
 };
