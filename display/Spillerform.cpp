@@ -4,6 +4,9 @@
 #include <QLabel>
 
 #include "assets/Embedded.h"
+#include "console/Vemrik.h"
+#include "setup/Countries.h"
+#include "store/Module1.h"
 
 using platform::Align;
 using platform::Colour;
@@ -11,60 +14,60 @@ using platform::Font;
 
 namespace {
 
-constexpr Colour kHvit = 0xFFFFFF;
-constexpr Colour kGraa = 0xE0E0E0;
-constexpr Colour kRoed = 0xFF;
-constexpr Colour kMoerkBlaa = 0xC00000;
-constexpr Colour kOransje = 0x80FF;
-constexpr Colour kMoerkRoed = 0xC0;
-constexpr Colour kMarineBlaa = 0x800000;
-constexpr Colour kOliven = 0xC0C0;
-constexpr Colour kGul = 0xFFFF;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kLightGrey = 0xE0E0E0;
+constexpr Colour kRed = 0xFF;
+constexpr Colour kDarkBlue = 0xC00000;
+constexpr Colour kOrange = 0x80FF;
+constexpr Colour kDarkRed = 0xC0;
+constexpr Colour kNavy = 0x800000;
+constexpr Colour kOlive = 0xC0C0;
+constexpr Colour kYellow = 0xFFFF;
 
 platform::Form::Design design() {
     platform::Form::Design d;
     d.caption = QStringLiteral("Form2");
     d.widthTwips = 17205;
     d.heightTwips = 8130;
-    d.backColor = kGraa;
+    d.backColor = kLightGrey;
     d.kind = platform::Form::Kind::TopLevel;
     return d;
 }
 
-Font skrift(double punkter, bool fet = true) {
+Font designFont(double points, bool bold = true) {
     Font f;
-    f.points = punkter;
-    f.bold = fet;
+    f.points = points;
+    f.bold = bold;
     return f;
 }
 
-void settOppTekst(platform::TextBox& boks, int venstre, int topp, int bredde, int hoeyde, Colour bak,
-                  Colour forgrunn, const Font& font, const QString& tekst) {
-    boks.setGeometryTwips(venstre, topp, bredde, hoeyde);
-    boks.setBackColor(bak);
-    boks.setForeColor(forgrunn);
-    boks.setFont(font);
-    boks.setAlignment(Align::Center);
-    boks.setText(tekst);
+void setUpText(platform::TextBox& box, int left, int top, int width, int height, Colour back, Colour fore,
+               const Font& font, const QString& text) {
+    box.setGeometryTwips(left, top, width, height);
+    box.setBackColor(back);
+    box.setForeColor(fore);
+    box.setFont(font);
+    box.setAlignment(Align::Center);
+    box.setText(text);
 }
 
-void settOppBilde(platform::Image& bilde, int venstre, int topp, int bredde, int hoeyde, const char* navn) {
-    bilde.setGeometryTwips(venstre, topp, bredde, hoeyde);
-    if (navn) bilde.setPicture(assets::embeddedPicture(QString::fromLatin1(navn)));
+void setUpImage(platform::Image& image, int left, int top, int width, int height, const char* name) {
+    image.setGeometryTwips(left, top, width, height);
+    if (name) image.setPicture(assets::embeddedPicture(QString::fromLatin1(name)));
 }
 
-void settOppPanel(platform::SSPanel& panel, int venstre, int topp, int bredde, int hoeyde, Colour bak,
-                  const QString& tekst) {
-    panel.setGeometryTwips(venstre, topp, bredde, hoeyde);
-    panel.setBackColor(bak);
-    panel.setForeColor(kHvit);
-    panel.setFont(skrift(20.25));
-    panel.setCaption(tekst);
+void setUpPanel(platform::SSPanel& panel, int left, int top, int width, int height, Colour back,
+                const QString& text) {
+    panel.setGeometryTwips(left, top, width, height);
+    panel.setBackColor(back);
+    panel.setForeColor(kWhite);
+    panel.setFont(designFont(20.25));
+    panel.setCaption(text);
 }
 
 // The flags stand in a thin frame of their own.
-void enkelRamme(platform::Image& bilde) {
-    if (auto* l = qobject_cast<QLabel*>(bilde.widget())) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+void singleBorder(platform::Image& image) {
+    if (auto* l = qobject_cast<QLabel*>(image.widget())) l->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 }  // namespace
@@ -101,79 +104,79 @@ Spillerform::Spillerform()
       Image3(this),
       Command1(this),
       Timer1(this) {
-    settOppPanel(SSPanel1, 0, 0, 8655, 7215, kRoed, QStringLiteral("Rød"));
-    settOppPanel(SSPanel2, 8640, 0, 8535, 7215, kMoerkBlaa, QStringLiteral("Blå"));
-    settOppPanel(SSPanel3, 4560, 2160, 7935, 2415, kOransje, QString());
+    setUpPanel(SSPanel1, 0, 0, 8655, 7215, kRed, QStringLiteral("Rød"));
+    setUpPanel(SSPanel2, 8640, 0, 8535, 7215, kDarkBlue, QStringLiteral("Blå"));
+    setUpPanel(SSPanel3, 4560, 2160, 7935, 2415, kOrange, QString());
 
-    settOppTekst(Text1, 840, 1020, 7455, 1005, kRoed, kHvit, skrift(36), QStringLiteral("Rød"));
-    settOppTekst(Text2, 1080, 960, 7095, 1080, kMoerkBlaa, kHvit, skrift(36), QStringLiteral("Blå"));
+    setUpText(Text1, 840, 1020, 7455, 1005, kRed, kWhite, designFont(36), QStringLiteral("Rød"));
+    setUpText(Text2, 1080, 960, 7095, 1080, kDarkBlue, kWhite, designFont(36), QStringLiteral("Blå"));
     Text1.setBorder(false);
     Text2.setBorder(false);
 
-    settOppBilde(Image11, 7440, 120, 1005, 600, nullptr);
-    settOppBilde(Image12, 7320, 195, 1005, 600, nullptr);
-    enkelRamme(Image11);
-    enkelRamme(Image12);
+    setUpImage(Image11, 7440, 120, 1005, 600, nullptr);
+    setUpImage(Image12, 7320, 195, 1005, 600, nullptr);
+    singleBorder(Image11);
+    singleBorder(Image12);
 
     // The red clock in the red half; the common clock's four digits lie in its own panel.
-    const int roedVenstre[] = {480, 2040, 4200, 6000};
-    const int blaaVenstre[] = {480, 2040, 4320, 6000};
-    const int felles[] = {240, 1920, 4320, 6000};
-    const int topp[] = {2280, 2280, 2400, 2400};
+    const int redLeft[] = {480, 2040, 4200, 6000};
+    const int blueLeft[] = {480, 2040, 4320, 6000};
+    const int common[] = {240, 1920, 4320, 6000};
+    const int top[] = {2280, 2280, 2400, 2400};
     for (int i = 4; i < 8; ++i) {
         Image4[i].widget()->setParent(SSPanel3.widget());
         Image4[i].setVisible(true);
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        settOppBilde(Image4[i], roedVenstre[i], topp[i], 1665, 2130, assets::embedded::DigitRed0);
-        settOppBilde(Image5[i], blaaVenstre[i], topp[i], 1665, 2130, assets::embedded::DigitBlue0);
-        settOppBilde(Image4[i + 4], felles[i], 120, 1665, 2130, assets::embedded::DigitRed0);
+        setUpImage(Image4[i], redLeft[i], top[i], 1665, 2130, assets::embedded::DigitRed0);
+        setUpImage(Image5[i], blueLeft[i], top[i], 1665, 2130, assets::embedded::DigitBlue0);
+        setUpImage(Image4[i + 4], common[i], 120, 1665, 2130, assets::embedded::DigitRed0);
     }
-    settOppBilde(Image6, 3720, 2640, 570, 1515, assets::embedded::DisplayColonRed);
-    settOppBilde(Image7, 3840, 2640, 450, 1515, assets::embedded::DisplayColonBlue);
-    settOppBilde(Image10, 3600, 120, 690, 2130, assets::embedded::DisplayColonCommon);
+    setUpImage(Image6, 3720, 2640, 570, 1515, assets::embedded::DisplayColonRed);
+    setUpImage(Image7, 3840, 2640, 450, 1515, assets::embedded::DisplayColonBlue);
+    setUpImage(Image10, 3600, 120, 690, 2130, assets::embedded::DisplayColonCommon);
 
-    settOppTekst(Text7, 720, 4800, 1800, 1035, kRoed, kHvit, skrift(72), QString());
-    settOppTekst(Text8, 600, 4800, 1800, 1035, kMoerkBlaa, kHvit, skrift(72), QString());
+    setUpText(Text7, 720, 4800, 1800, 1035, kRed, kWhite, designFont(72), QString());
+    setUpText(Text8, 600, 4800, 1800, 1035, kDarkBlue, kWhite, designFont(72), QString());
 
-    settOppBilde(Image8, 3360, 4680, 1200, 1080, assets::embedded::MarkerWinner);
-    settOppBilde(Image9, 3360, 4560, 1200, 1080, assets::embedded::MarkerWinner);
+    setUpImage(Image8, 3360, 4680, 1200, 1080, assets::embedded::MarkerWinner);
+    setUpImage(Image9, 3360, 4560, 1200, 1080, assets::embedded::MarkerWinner);
     Image8.setVisible(false);
     Image9.setVisible(false);
 
     // Each next warning marker lies 480 further left, overlapping its neighbour.
     for (std::size_t i = 0; i < 6; ++i) {
-        const int venstre = 7320 - 480 * static_cast<int>(i);
-        settOppBilde(Image1[i], venstre, 4680, 960, 840, assets::embedded::MarkerWarning);
-        settOppBilde(Image2[i], i == 0 ? 7200 : venstre, 4680, 960, 840, assets::embedded::MarkerWarning);
+        const int left = 7320 - 480 * static_cast<int>(i);
+        setUpImage(Image1[i], left, 4680, 960, 840, assets::embedded::MarkerWarning);
+        setUpImage(Image2[i], i == 0 ? 7200 : left, 4680, 960, 840, assets::embedded::MarkerWarning);
         Image1[i].setVisible(false);
         Image2[i].setVisible(false);
     }
 
-    const QString vinner = QStringLiteral("* * * Vinner * * *");
-    settOppTekst(Text9, 3360, 6200, 4695, 600, kMoerkRoed, kHvit, skrift(20.25), vinner);
-    settOppTekst(Text10, 3120, 6200, 4935, 600, kMarineBlaa, kHvit, skrift(20.25), vinner);
+    const QString winner = QStringLiteral("* * * Vinner * * *");
+    setUpText(Text9, 3360, 6200, 4695, 600, kDarkRed, kWhite, designFont(20.25), winner);
+    setUpText(Text10, 3120, 6200, 4935, 600, kNavy, kWhite, designFont(20.25), winner);
     Text9.setVisible(false);
     Text10.setVisible(false);
 
-    platform::TextBox* omganger[] = {&Text11, &Text12, &Text13, &Text14, &Text15, &Text16};
+    platform::TextBox* ends[] = {&Text11, &Text12, &Text13, &Text14, &Text15, &Text16};
     for (int i = 0; i < 6; ++i)
-        settOppTekst(*omganger[i], 6480 + 480 * i, 7560, 375, 375, kOliven, 0, skrift(13.5, false),
-                     QString::number(i + 1));
+        setUpText(*ends[i], 6480 + 480 * i, 7560, 375, 375, kOlive, 0, designFont(13.5, false),
+                  QString::number(i + 1));
     Text15.setVisible(false);
     Text16.setVisible(false);
-    settOppTekst(Text17, 9600, 7440, 1935, 450, kGul, 0, skrift(17.25), QStringLiteral("Tie-Break"));
+    setUpText(Text17, 9600, 7440, 1935, 450, kYellow, 0, designFont(17.25), QStringLiteral("Tie-Break"));
     Text17.setVisible(false);
 
-    settOppBilde(Image3[0], 120, 7440, 3375, 615, assets::embedded::DisplayLogoNorsk);
-    settOppBilde(Image3[1], 1080, 7200, 1575, 855, assets::embedded::DisplayLogoDansk);
-    settOppBilde(Image3[2], 600, 7320, 2415, 735, assets::embedded::DisplayLogoEnglish);
-    settOppBilde(Image3[3], 120, 7440, 3375, 615, assets::embedded::DisplayLogoSvenska);
-    settOppBilde(Image3[4], 120, 7440, 3375, 615, assets::embedded::DisplayLogoFinnish);
+    setUpImage(Image3[0], 120, 7440, 3375, 615, assets::embedded::DisplayLogoNorsk);
+    setUpImage(Image3[1], 1080, 7200, 1575, 855, assets::embedded::DisplayLogoDansk);
+    setUpImage(Image3[2], 600, 7320, 2415, 735, assets::embedded::DisplayLogoEnglish);
+    setUpImage(Image3[3], 120, 7440, 3375, 615, assets::embedded::DisplayLogoSvenska);
+    setUpImage(Image3[4], 120, 7440, 3375, 615, assets::embedded::DisplayLogoFinnish);
     for (std::size_t i = 0; i < Image3.size(); ++i) Image3[i].setVisible(false);
 
     Command1.setGeometryTwips(15840, 7560, 615, 375);
-    Command1.setFont(skrift(9.75));
+    Command1.setFont(designFont(9.75));
     Command1.setCaption(QStringLiteral("Lukk"));
     Command1.onClick([this] { Command1_Click(); });
 
@@ -182,8 +185,44 @@ Spillerform::Spillerform()
     Timer1.setEnabled(true);
 }
 
-void Spillerform::Form_Load() {}
-void Spillerform::Form_Activate() {}
-void Spillerform::Form_Unload() {}
-void Spillerform::Timer1_Timer() {}
-void Spillerform::Command1_Click() {}
+void Spillerform::Form_Load() {
+    moveToAudienceScreen();
+    maximize();
+    // From now on it ticks every half second until unloaded, shown or hidden.
+    Timer1.setInterval(500);
+    Image8.setVisible(false);
+    Image9.setVisible(false);
+    // A flag that cannot be read shows empty and is reported; the load goes on.
+    setup::VisFlagg(Image11, M.RLand);
+    setup::VisFlagg(Image12, M.BLand);
+}
+
+void Spillerform::Timer1_Timer() {
+    if (M.VinnerSide == QLatin1String("Red")) blinkWinner(Image8, Text9);
+    if (M.VinnerSide == QLatin1String("Blue")) blinkWinner(Image9, Text10);
+}
+
+// Blinks the winner's marker, keeps its banner up and holds the console in its end-of-match
+// state, even when another handler has re-enabled its buttons since the last tick.
+void Spillerform::blinkWinner(platform::Image& marker, platform::TextBox& banner) {
+    marker.setVisible(!marker.visible());
+    banner.setVisible(true);
+    // No console to hold (it was unloaded with its match): loading one here would only start it
+    // from its design state behind the operator's back.
+    if (!Vemrik::isLoaded()) return;
+    Vemrik* v = Vemrik::get();
+    v->Command5.setEnabled(false);
+    v->Command10.setEnabled(false);
+    v->Frame1.setVisible(true);
+    v->Label8.setVisible(true);
+}
+
+void Spillerform::Command1_Click() {
+    unload();
+}
+
+void Spillerform::Form_Unload() {
+    Image8.setVisible(false);
+    Image9.setVisible(false);
+    Timer1.setEnabled(false);
+}

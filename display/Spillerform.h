@@ -65,4 +65,9 @@ public:
 
     platform::CommandButton Command1;  // close, "Lukk"
     platform::Timer Timer1;            // winner blink, 500 ms once loaded
+
+private:
+    void blinkWinner(platform::Image& marker, platform::TextBox& banner);
+    void applyLanguage();
+    void layOutClocks();
 };
