@@ -54,6 +54,13 @@ protected:
         return TimeOut::get();
     }
 
+    // The operator's click on a button of the time-out window: the click brings the window to the
+    // front first (it becomes the active window), then the button runs.
+    static void trykk(platform::CommandButton& knapp) {
+        TimeOut::show();
+        knapp.click();
+    }
+
     // Ticks until the timer stops or the window closes; answers how many ticks it took.
     static int tellNed(int maks = 100000) {
         int n = 0;
