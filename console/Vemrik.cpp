@@ -1,7 +1,21 @@
 #include "console/Vemrik.h"
 
+#include <initializer_list>
+
+#include <QStringList>
+
 #include "assets/Embedded.h"
+#include "display/Klokker.h"
+#include "display/Spillerform.h"
+#include "platform/Errors.h"
+#include "setup/Classes.h"
+#include "setup/Countries.h"
+#include "setup/NyttSpill.h"
+#include "shell/Language.h"
 #include "shell/MDIForm1.h"
+#include "shell/Startbilde.h"
+#include "store/MatchStore.h"
+#include "store/Module1.h"
 
 using platform::Font;
 
@@ -380,8 +394,415 @@ void Vemrik::designWindow() {
     Timer2.setEnabled(false);
 }
 
-void Vemrik::connectHandlers() {}
-void Vemrik::Form_Load() {}
-void Vemrik::Form_Activate() {}
-void Vemrik::Reset_Red() {}
-void Vemrik::Reset_Blue() {}
+namespace {
+
+using lang::Row;
+
+// Captions set when the console loads.       Norsk, Dansk, English, Svenska, Finnish, any other value
+const Row kLabel1 = {"Dommer Skjerm", "Dommer Skærm",    "Referee Screen",
+                     "Domar Skärm",   "Tuomarin näyttö", "Dommer Skjerm"};
+const Row kFrame2 = {"Rødt", "Rødt", "Red", "Röd", "Punainen", "Rødt"};
+const Row kFrame3 = {"Blått", "Blått", "Blue", "Blå", "Sininen", "Blått"};
+const Row kKlasse = {"Klasse:", "Klasse:", "Class:", "Klass:", "Luokka", "Kl."};
+const Row kLabel2 = {"Rød Poeng", "Rød Poeng", "Red Score", "Röd Poäng", "Punaiset pisteet", "Rød Poeng"};
+const Row kLabel3 = {"Blå Poeng", "Blå Poeng", "Blue Score", "Blå Poäng", "Sininen pistteet", "Blå Poeng"};
+const Row kCommand1 = {"Start rød klokke",  "Start rød klokke",     "Start red clock",
+                       "Starta röd klocka", "Aloita punainen aika", "Start rød klokke"};
+const Row kCommand2 = {"Stopp rød klokke",  "Stopp rød klokke",      "Stop red clock",
+                       "Stoppa röd klocka", "Pysäytä punainen aika", "Stopp rød klokke"};
+const Row kCommand3 = {"Start blå klokke",  "Start blå klokke",    "Start blue clock",
+                       "Starta blå klocka", "Aloita sininen aika", "Start blå klokke"};
+const Row kCommand4 = {"Stopp blå klokke",  "Stopp blå klokke",     "Stop blue clock",
+                       "Stoppa blå klocka", "Pysäytä sininen aika", "Stopp blå klokke"};
+const Row kGiAdvarsel = {"Gi Advarsel", "Giv Advarsel", "Issue Warning",
+                         "Ge Varning",  "Varoitus",     "Gi Advarsel"};
+const Row kLoesUtAdvarsel = {"Løs ut Advarsel", "Løs ut Advarsel",  "Cancel a warning",
+                             "Släpp Varning",   "Peruuta varoitus", "Løs ut Advarsel"};
+const Row kText22 = {"Felles klokke",   "Fælles klokke",   "Combined clock",
+                     "Gemensam klocka", "Yhdistetty aika", "Felles klokke"};
+const Row kCommand18 = {"Start felles klokke",    "Start fælles klokke",    "Start combined clock",
+                        "Starta gemensam klokke", "Aloita yhdistetty aika", "Start felles klokke"};
+const Row kCommand19 = {"Stopp felles klokke",    "Stopp fælles klokke",     "Stop combined clock",
+                        "Stoppa gemensam klocka", "Pysäytä yhdistetty aika", "Stopp felles klokke"};
+const std::array<Row, 6> kOmgang = {{
+    {"Omgang 1", "Runde 1", "End 1", "Omgång 1", "Erä 1", "Omgang 1"},
+    {"Omgang 2", "Runde 2", "End 2", "Omgång 2", "Erä 2", "Omgang 2"},
+    {"Omgang 3", "Runde 3", "End 3", "Omgång 3", "Erä 3", "Omgang 3"},
+    {"Omgang 4", "Runde 4", "End 4", "Omgång 4", "Erä 4", "Omgang 4"},
+    {"Omgang 5", "Runde 5", "End 5", "Omgång 5", "Erä 5", "Omgang 5"},
+    {"Omgang 6", "Runde 6", "End 6", "Omgång 6", "Erä 6", "Omgang 6"},
+}};
+const Row kCommand11 = {"Start Første Omgang",  "Start Første Runde",     "Start First End",
+                        "Starta Första Omgång", "Aloita ensimmäinen erä", nullptr};
+const Row kCommand5 = {"Neste Omgang", "Næste Runde",  "Next end",
+                       "Nästa Omgång", "Seuraava erä", "Neste Omgang"};
+const Row kCommand9 = {"Start Tie-Break Omgang",  "Start Tie-Break Runde", "Start Tie-Break End",
+                       "Starta Tie-Break Omgång", "Aloita TieBreak-peli",  "Start Tie-Break Omgang"};
+const Row kCommand14 = {"Time Out", "Time Out", "Time Out", "Time Out", "Aikalisä", nullptr};
+const Row kCommand10 = {"Korringering omgangsdata", "Korringering rundedata", "Modifying end data",
+                        "Korringering omgångsdata", "Muuta pelikirjausta",    "Korringering omgangsdata"};
+const Row kFrame1 = {"Sluttresultat for kampen:",
+                     "Sluttresultat for kampen:",
+                     "Final result of the match:",
+                     "Slutresultat för matchen:",
+                     "Lopputulos:",
+                     "Sluttresultat for kampen:"};
+
+template <class C>
+void settTekst(C& kontroll, const Row& rad) {
+    if (lang::hasText(rad)) kontroll.setCaption(lang::text(rad));
+}
+
+// Class words that the load copies into both class boxes besides "BC1" to "BC4" and the codes
+// beginning with "I", "P" or "T", and the words of a mixed game, by language.
+struct KlasseOrdVedLast {
+    QStringList kopieres;
+    QStringList mixed;
+};
+const KlasseOrdVedLast& klasseOrdVedLast() {
+    static const std::array<KlasseOrdVedLast, 6> ord = {{
+        {{"Lag", "Fri", "Free", "Vapaa"}, {"Mixed", "Seka"}},
+        {{"Hold", "Fri"}, {"Mixed"}},
+        {{"Free"}, {"Mixed"}},
+        {{"Lag", "Fri"}, {"Mixed"}},
+        {{"Joukkue", "Free", "Vapaa"}, {"Mixed", "Seka"}},
+        {{"Lag", "Fri"}, {"Mixed"}},
+    }};
+    return ord[lang::current()];
+}
+
+// ---- Time per end ----
+
+// What a row of the red table does besides the time when the console becomes active.
+enum class Ender { Uendret, Fire, Seks };
+
+constexpr unsigned bit(lang::Column c) {
+    return 1u << c;
+}
+constexpr unsigned kAlle = 0x3F;
+
+// One row of the time-per-end table: the whole class box text (or its first character), the
+// minutes, the seconds where the row writes them, and the languages in which the row is compared.
+struct TidRad {
+    const char* ord;
+    bool foersteTegn;
+    int minutter;
+    const char* sekunder;
+    unsigned spraak;
+    Ender ender;
+};
+
+// The new-match form stores the English pair and team words for a language value that is none of
+// the five, so those rows are compared for it too; the Finnish pair word a mixed game accepts is
+// compared in Finnish.
+constexpr unsigned kPar = bit(lang::Norsk) | bit(lang::Dansk) | bit(lang::Svenska) | bit(lang::Other);
+constexpr unsigned kPair = bit(lang::English) | bit(lang::Finnish) | bit(lang::Other);
+constexpr unsigned kLag = bit(lang::Norsk) | bit(lang::Svenska) | bit(lang::Other);
+constexpr unsigned kTeam = bit(lang::English) | bit(lang::Other);
+constexpr unsigned kIkkeEngelsk = kAlle & ~bit(lang::English);
+
+constexpr TidRad kTidPerOmgang[] = {
+    {"BC1", false, 4, "30", kAlle, Ender::Fire},
+    {"BC2", false, 3, "30", kAlle, Ender::Fire},
+    {"BC3", false, 6, nullptr, kAlle, Ender::Fire},
+    {"BC4", false, 3, "30", kAlle, Ender::Fire},
+    {"BC5", false, 3, "30", kAlle, Ender::Fire},
+    {"I", true, 4, nullptr, kAlle, Ender::Fire},
+    {"Par BC3", false, 7, nullptr, kPar, Ender::Fire},
+    {"Par BC4", false, 4, nullptr, kPar, Ender::Fire},
+    {"Par BC5", false, 4, nullptr, kPar, Ender::Fire},
+    {"Pair BC3", false, 7, nullptr, kPair, Ender::Fire},
+    {"Pair BC4", false, 4, nullptr, kPair, Ender::Fire},
+    {"Pair BC5", false, 4, nullptr, kPair, Ender::Fire},
+    {"Pari BC3", false, 7, nullptr, bit(lang::Finnish), Ender::Fire},
+    {"Pari BC4", false, 4, nullptr, bit(lang::Finnish), Ender::Fire},
+    {"Pari BC5", false, 4, nullptr, bit(lang::Finnish), Ender::Fire},
+    {"Lag", false, 6, nullptr, kLag, Ender::Seks},
+    {"Hold", false, 6, nullptr, bit(lang::Dansk), Ender::Seks},
+    {"Team", false, 6, nullptr, kTeam, Ender::Seks},
+    {"Joukkue", false, 6, nullptr, bit(lang::Finnish), Ender::Seks},
+    {"Par 2", false, 5, nullptr, kIkkeEngelsk, Ender::Fire},
+    {"Par 3S", false, 5, nullptr, kIkkeEngelsk, Ender::Fire},
+    {"Pair 2", false, 5, nullptr, bit(lang::English), Ender::Fire},
+    {"Pair 3S", false, 5, nullptr, bit(lang::English), Ender::Fire},
+    {"Team 3", false, 5, nullptr, kAlle, Ender::Uendret},
+    {"Team 4", false, 5, nullptr, kAlle, Ender::Uendret},
+};
+
+// The row for a class box text in the language in force, or none.
+const TidRad* tidRad(const QString& klasse) {
+    const unsigned spraak = bit(lang::current());
+    for (const TidRad& rad : kTidPerOmgang) {
+        if (!(rad.spraak & spraak)) continue;
+        const QString ord = QString::fromLatin1(rad.ord);
+        if (rad.foersteTegn ? klasse.startsWith(ord) : klasse == ord) return &rad;
+    }
+    return nullptr;
+}
+
+// Writes a side's time per end into its clock boxes; answers the row that matched.
+const TidRad* settTidPerOmgang(const QString& klasse, platform::TextBox& minutter,
+                               platform::TextBox& sekunder) {
+    const TidRad* rad = tidRad(klasse);
+    if (!rad) return nullptr;
+    minutter.setText(QString::number(rad->minutter));
+    if (rad->sekunder) sekunder.setText(QString::fromLatin1(rad->sekunder));
+    return rad;
+}
+
+// The classes whose ends start at half past a minute.
+bool halvtMinutt(const QString& kode) {
+    return kode == QLatin1String("BC1") || kode == QLatin1String("BC2") || kode == QLatin1String("BC4") ||
+           kode == QLatin1String("BC5");
+}
+
+bool friSpill() {
+    return setup::erFriOrd(M.Klasse);
+}
+
+// Each side of a mixed game plays the time of its own class; otherwise both play the match's class.
+QString rodKlasseKode() {
+    return setup::erMixedOrd(M.Klasse) ? M.RKlasse : M.Klasse;
+}
+QString blaaKlasseKode() {
+    return setup::erMixedOrd(M.Klasse) ? M.BKlasse : M.Klasse;
+}
+
+void settVenstre(platform::Control& c, int venstre) {
+    c.setGeometryTwips(venstre, c.top(), c.width(), c.height());
+}
+
+}  // namespace
+
+void Vemrik::connectHandlers() {
+    Command11.onClick([this] { Command11_Click(); });
+    Option5.onClick([this] { Option5_Click(); });
+    Option6.onClick([this] { Option6_Click(); });
+    Option7.onClick([this] { Option7_Click(); });
+    Option8.onClick([this] { Option8_Click(); });
+    Option9.onClick([this] { Option9_Click(); });
+    Option10.onClick([this] { Option10_Click(); });
+    Option11.onClick([this] { Option11_Click(); });
+    HScroll1.onChange([this] { HScroll1_Change(); });
+    HScroll2.onChange([this] { HScroll2_Change(); });
+    Text1.onLostFocus([this] { Text1_LostFocus(); });
+    Text2.onLostFocus([this] { Text2_LostFocus(); });
+    Command12.onClick([this] { Command12_Click(); });
+    Command13.onClick([this] { Command13_Click(); });
+    Command6.onClick([this] { Command6_Click(); });
+    Command16.onClick([this] { Command16_Click(); });
+    Command14.onClick([this] { Command14_Click(); });
+    Command10.onClick([this] { Command10_Click(); });
+}
+
+// Every step that fails is skipped and the load goes on: the console must open whatever happens.
+void Vemrik::Form_Load() {
+    using platform::skipOnFailure;
+    skipOnFailure(QStringLiteral("Vemrik: timers"), [this] {
+        Timer1.setInterval(1000);
+        Timer2.setInterval(1000);
+    });
+    skipOnFailure(QStringLiteral("Vemrik: free-game layout"), [this] {
+        if (!friSpill()) {
+            SSPanel1.setVisible(false);
+            settVenstre(Text2, 120);
+            return;
+        }
+        // The common clock covers the left part of the blue half: its name, class and points move right.
+        SSPanel1.setVisible(true);
+        settVenstre(Text2, static_cast<int>(Frame3.width() - 1.1 * Text2.width()));
+        settVenstre(Label7, Image3.left() + Image3.width() + 20);
+        settVenstre(Text21, Label7.left() + Label7.width() + 10);
+        settVenstre(Label3, Text2.left());
+        settVenstre(HScroll2, Label3.left() + Label3.width() + 20);
+        settVenstre(Text19, HScroll2.left() + HScroll2.width() + 50);
+    });
+    skipOnFailure(QStringLiteral("Vemrik: side clocks of a free game"), [this] {
+        if (!friSpill()) return;
+        for (platform::Control* c : std::initializer_list<platform::Control*>{
+                 &Text4, &Text6, &Text8, &Text3, &Text5, &Text7, &Command3, &Command1})
+            c->setVisible(false);
+    });
+    skipOnFailure(QStringLiteral("Vemrik: names"), [this] {
+        Text1.setText(M.RNavn);
+        Text2.setText(M.BNavn);
+    });
+    skipOnFailure(QStringLiteral("Vemrik: class boxes"), [this] {
+        const KlasseOrdVedLast& ord = klasseOrdVedLast();
+        const QString& k = M.Klasse;
+        const bool kopieres = k == QLatin1String("BC1") || k == QLatin1String("BC2") ||
+                              k == QLatin1String("BC3") || k == QLatin1String("BC4") ||
+                              k.startsWith(QLatin1Char('I')) || k.startsWith(QLatin1Char('P')) ||
+                              k.startsWith(QLatin1Char('T')) || ord.kopieres.contains(k);
+        if (kopieres) {
+            Text20.setText(k);
+            Text21.setText(k);
+        } else if (ord.mixed.contains(k)) {
+            Text20.setText(M.RKlasse);
+            Text21.setText(M.BKlasse);
+        }
+    });
+    skipOnFailure(QStringLiteral("Vemrik: captions"), [this] { settTeksterVedLast(); });
+    skipOnFailure(QStringLiteral("Vemrik: clock boxes"), [this] {
+        Text3.setText(QStringLiteral("0"));
+        Text5.setText(QStringLiteral("00"));
+        Text4.setText(QStringLiteral("0"));
+        Text6.setText(QStringLiteral("00"));
+    });
+    // The page always fills the main window's page area: there is nothing to maximise.
+    skipOnFailure(QStringLiteral("Vemrik: start screen"), [] { Startbilde::show(); });
+}
+
+void Vemrik::settTeksterVedLast() {
+    settTekst(Label1, kLabel1);
+    settTekst(Frame2, kFrame2);
+    settTekst(Frame3, kFrame3);
+    settTekst(Label6, kKlasse);
+    settTekst(Label7, kKlasse);
+    settTekst(Label2, kLabel2);
+    settTekst(Label3, kLabel3);
+    settTekst(Command1, kCommand1);
+    settTekst(Command2, kCommand2);
+    settTekst(Command3, kCommand3);
+    settTekst(Command4, kCommand4);
+    settTekst(Command12, kGiAdvarsel);
+    settTekst(Command13, kGiAdvarsel);
+    settTekst(Command6, kLoesUtAdvarsel);
+    settTekst(Command16, kLoesUtAdvarsel);
+    if (lang::hasText(kText22)) Text22.setText(lang::text(kText22));
+    settTekst(Command18, kCommand18);
+    settTekst(Command19, kCommand19);
+    platform::OptionButton* opsjoner[] = {&Option5, &Option6, &Option7, &Option8, &Option9, &Option10};
+    for (std::size_t i = 0; i < kOmgang.size(); ++i) settTekst(*opsjoner[i], kOmgang[i]);
+    settTekst(Command11, kCommand11);
+    settTekst(Command5, kCommand5);
+    settTekst(Command9, kCommand9);
+    settTekst(Command14, kCommand14);
+    settTekst(Command10, kCommand10);
+    settTekst(Frame1, kFrame1);
+}
+
+// The console becomes the shown page of the main window: the new-match form's Next has opened it
+// for a match. Focus coming back from another window is no activation and runs none of this.
+void Vemrik::Form_Activate() {
+    Spillerform* spiller = Spillerform::get();
+    spiller->Text7.setText(Text11.text());
+    spiller->Text8.setText(Text19.text());
+
+    Command12.setEnabled(true);
+    Command13.setEnabled(true);
+
+    if (setup::erMixedOrd(M.Klasse)) {
+        Text20.setText(M.RKlasse);
+        Text21.setText(M.BKlasse);
+    } else {
+        const QString klasse = NyttSpill::get()->Text3.text();
+        Text20.setText(klasse);
+        Text21.setText(klasse);
+    }
+
+    const bool fri = friSpill();
+    SSPanel1.setVisible(fri);
+    if (fri) {
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&Text3, &Text5, &Text7, &Text4,
+                                                                              &Text6, &Text8, &Command3})
+            c->setVisible(false);
+    }
+
+    // Red: the time per end with its number of ends, or the common clock of a free game.
+    if (const TidRad* rad = settTidPerOmgang(Text20.text(), Text3, Text5)) {
+        if (rad->ender == Ender::Fire) {
+            Option9.setVisible(false);
+            Option10.setVisible(false);
+        } else if (rad->ender == Ender::Seks) {
+            Text16.setVisible(true);
+            Text17.setVisible(true);
+        }
+    } else if (setup::erFriOrd(Text20.text())) {
+        settFellesKlokke();
+    }
+    visLogo();
+    if (M.TidsValg == 30) {
+        for (platform::Control* c :
+             std::initializer_list<platform::Control*>{&Option9, &Option10, &Text16, &Text17})
+            c->setVisible(true);
+    }
+
+    settTidPerOmgang(Text21.text(), Text4, Text6);
+
+    OmgangFerdig = false;
+
+    // Only here, when the match opens, before any of its ends is stored (the new-match form has
+    // just proposed a match number above every stored one).
+    SlettKamp();
+
+    setup::VisFlagg(Image2, M.RLand);
+    setup::VisFlagg(Image3, M.BLand);
+}
+
+// The common clock's start value: 20 or 30 minutes in the timed free game, else an hour.
+void Vemrik::settFellesKlokke() {
+    if (lang::current() == lang::Norsk && M.FellesKlokkeModus) {
+        if (M.TidsValg != 20 && M.TidsValg != 30) return;
+        Text3.setText(QString::number(M.TidsValg));
+        Text23.setText(Text3.text());
+        Option9.setVisible(false);
+        Option10.setVisible(false);
+        return;
+    }
+    Text3.setText(QStringLiteral("60"));
+    Text23.setText(Text3.text());
+}
+
+void Vemrik::visLogo() {
+    platform::Image* logo = &Image1;
+    switch (lang::current()) {
+        case lang::Dansk:
+            logo = &Image4;
+            break;
+        case lang::English:
+        case lang::Svenska:
+            logo = &Image5;
+            break;
+        case lang::Finnish:
+            logo = &Image7;
+            break;
+        case lang::Norsk:
+        case lang::Other:
+            break;
+    }
+    for (platform::Image* i : {&Image1, &Image4, &Image5, &Image6, &Image7}) i->setVisible(i == logo);
+}
+
+// A new end: the red clock back to the time per end, stopped, and its warning markers off the
+// player display. In a free game the common clock keeps its time and runs on.
+void Vemrik::Reset_Red() {
+    const bool fri = friSpill();
+    if (fri) {
+        Timer1.setEnabled(true);
+        Command1.setVisible(false);
+        Command18.setVisible(false);
+        Command19.setVisible(true);
+    } else {
+        Timer1.setEnabled(false);
+        Command1.setVisible(true);
+    }
+    Command2.setVisible(false);
+    settTidPerOmgang(Text20.text(), Text3, Text5);
+    // Each reset writes its own side's boxes only: a red reset never moves the blue clock.
+    if (!fri) Text5.setText(halvtMinutt(rodKlasseKode()) ? QStringLiteral("30") : QStringLiteral("00"));
+    Spillerform* spiller = Spillerform::get();
+    for (std::size_t i = 0; i < spiller->Image1.size(); ++i) spiller->Image1[i].setVisible(false);
+    VisKlokkeR();
+}
+
+void Vemrik::Reset_Blue() {
+    Timer2.setEnabled(false);
+    Command3.setVisible(!friSpill());
+    Command4.setVisible(false);
+    settTidPerOmgang(Text21.text(), Text4, Text6);
+    Text6.setText(halvtMinutt(blaaKlasseKode()) ? QStringLiteral("30") : QStringLiteral("00"));
+    Spillerform* spiller = Spillerform::get();
+    for (std::size_t i = 0; i < spiller->Image2.size(); ++i) spiller->Image2[i].setVisible(false);
+    VisKlokkeB();
+}

@@ -11,8 +11,13 @@
 //   Vemrik_nextend.cpp      Next End and the end of the match
 //   Vemrik_tiebreak.cpp     the tie-break
 
+#include <array>
+#include <cstdint>
+
 #include "platform/Controls.h"
 #include "platform/Form.h"
+
+class PoengPerOmgang;
 
 class Vemrik : public platform::FormOf<Vemrik> {
 public:
@@ -221,4 +226,12 @@ public:
 private:
     void designWindow();
     void connectHandlers();
+    void settTeksterVedLast();
+    void settFellesKlokke();
+    void visLogo();
+    std::array<platform::TextBox*, 6> omgangsbokser();
+    void velgOmgang(int omgang);
+    int valgtOmgang() const;
+    void poengEndret(platform::HScrollBar& bar, platform::TextBox& total, int16_t& poengTB,
+                     platform::TextBox& visning, int16_t& poengSum, PoengPerOmgang& poengOmgang);
 };

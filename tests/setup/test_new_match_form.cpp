@@ -275,7 +275,8 @@ TEST_F(NewMatchFormTest, NextShowsThePlayerDisplayForAFreeGameOnly) {
         EXPECT_TRUE(konsollVises());
         EXPECT_TRUE(NyttSpill::isLoaded());
         EXPECT_EQ(Spillerform::isLoaded() && !Spillerform::get()->isHidden(), c.fritt);
-        EXPECT_EQ(M.RKlokkeMin, c.fritt ? 20 : 7);
+        // Outside a free game the red clock follows the console's red minutes (the time per end).
+        EXPECT_EQ(M.RKlokkeMin, c.fritt ? 20 : Vemrik::get()->Text3.text().toInt());
     }
 }
 
