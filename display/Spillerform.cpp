@@ -1,7 +1,9 @@
 #include "display/Spillerform.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 
 #include "assets/Embedded.h"
 #include "console/Vemrik.h"
@@ -44,6 +46,8 @@ Font designFont(double points, bool bold = true) {
 void setUpText(platform::TextBox& box, int left, int top, int width, int height, Colour back, Colour fore,
                const Font& font, const QString& text) {
     box.setGeometryTwips(left, top, width, height);
+    // Reached by a click only, so that no text cursor blinks on the audience screen.
+    box.widget()->setFocusPolicy(Qt::ClickFocus);
     box.setBackColor(back);
     box.setForeColor(fore);
     box.setFont(font);
@@ -66,8 +70,36 @@ void setUpPanel(platform::SSPanel& panel, int left, int top, int width, int heig
 }
 
 // The flags stand in a thin frame of their own.
-void singleBorder(platform::Image& image) {
-    if (auto* l = qobject_cast<QLabel*>(image.widget())) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+// Each half draws its caption in the band above the name, where nothing covers it; in the middle
+// of the half the clock pictures would (and in a free game the common clock's panel).
+class CaptionAboveName : public QObject {
+public:
+    CaptionAboveName(const platform::SSPanel& panel, const platform::TextBox& name)
+        : QObject(panel.widget()), panel_(panel), name_(name) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
+        auto* half = static_cast<QWidget*>(watched);
+        QPainter p(half);
+        p.fillRect(half->rect(), half->palette().color(QPalette::Window));
+        QFont font = half->font();
+        font.setUnderline(true);
+        p.setFont(font);
+        p.setPen(half->palette().color(QPalette::WindowText));
+        p.drawText(QRect(0, 0, half->width(), name_.widget()->y()), Qt::AlignCenter, panel_.caption());
+        return true;
+    }
+
+private:
+    const platform::SSPanel& panel_;
+    const platform::TextBox& name_;
+};
+
+// A flag stands in a thin frame; without a flag no empty frame is left on the audience screen.
+void showFlag(platform::Image& image, const QString& land) {
+    const bool shown = setup::VisFlagg(image, land);
+    if (auto* l = qobject_cast<QLabel*>(image.widget()))
+        l->setFrameStyle(shown ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
 }
 
 }  // namespace
@@ -108,6 +140,9 @@ Spillerform::Spillerform()
     setUpPanel(SSPanel2, 8640, 0, 8535, 7215, kDarkBlue, QStringLiteral("Blå"));
     setUpPanel(SSPanel3, 4560, 2160, 7935, 2415, kOrange, QString());
 
+    SSPanel1.widget()->installEventFilter(new CaptionAboveName(SSPanel1, Text1));
+    SSPanel2.widget()->installEventFilter(new CaptionAboveName(SSPanel2, Text2));
+
     setUpText(Text1, 840, 1020, 7455, 1005, kRed, kWhite, designFont(36), QStringLiteral("Rød"));
     setUpText(Text2, 1080, 960, 7095, 1080, kDarkBlue, kWhite, designFont(36), QStringLiteral("Blå"));
     Text1.setBorder(false);
@@ -115,8 +150,6 @@ Spillerform::Spillerform()
 
     setUpImage(Image11, 7440, 120, 1005, 600, nullptr);
     setUpImage(Image12, 7320, 195, 1005, 600, nullptr);
-    singleBorder(Image11);
-    singleBorder(Image12);
 
     // The red clock in the red half; the common clock's four digits lie in its own panel.
     const int redLeft[] = {480, 2040, 4200, 6000};
@@ -136,8 +169,10 @@ Spillerform::Spillerform()
     setUpImage(Image7, 3840, 2640, 450, 1515, assets::embedded::DisplayColonBlue);
     setUpImage(Image10, 3600, 120, 690, 2130, assets::embedded::DisplayColonCommon);
 
-    setUpText(Text7, 720, 4800, 1800, 1035, kRed, kWhite, designFont(72), QString());
-    setUpText(Text8, 600, 4800, 1800, 1035, kDarkBlue, kWhite, designFont(72), QString());
+    // Two-digit totals must fit their box in the program's font, which runs wider than the
+    // design's: 60 points where the design had 72.
+    setUpText(Text7, 720, 4800, 1800, 1035, kRed, kWhite, designFont(60), QString());
+    setUpText(Text8, 600, 4800, 1800, 1035, kDarkBlue, kWhite, designFont(60), QString());
 
     setUpImage(Image8, 3360, 4680, 1200, 1080, assets::embedded::MarkerWinner);
     setUpImage(Image9, 3360, 4560, 1200, 1080, assets::embedded::MarkerWinner);
@@ -193,8 +228,8 @@ void Spillerform::Form_Load() {
     Image8.setVisible(false);
     Image9.setVisible(false);
     // A flag that cannot be read shows empty and is reported; the load goes on.
-    setup::VisFlagg(Image11, M.RLand);
-    setup::VisFlagg(Image12, M.BLand);
+    showFlag(Image11, M.RLand);
+    showFlag(Image12, M.BLand);
 }
 
 void Spillerform::Timer1_Timer() {
