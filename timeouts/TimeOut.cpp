@@ -1,5 +1,9 @@
 #include "timeouts/TimeOut.h"
 
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+
 #include "assets/Embedded.h"
 #include "shell/Language.h"
 #include "store/Module1.h"
@@ -57,13 +61,24 @@ Font skrift(double punkter) {
     return Font{punkter, true, false, {}};
 }
 
+// The button's icon at half the usual size (the picture stands centred in a canvas twice as tall),
+// so that the two-line captions keep their room beside it.
+QPixmap litenIkon(const char* navn) {
+    const QPixmap ikon = assets::embeddedPicture(QString::fromLatin1(navn));
+    QPixmap lerret(ikon.width(), ikon.height() * 2);
+    lerret.fill(Qt::transparent);
+    QPainter maler(&lerret);
+    maler.drawPixmap(0, ikon.height() / 2, ikon);
+    return lerret;
+}
+
 void knapp(platform::CommandButton& b, const char* tekst, platform::Colour farge, double punkter, int x,
            int y, int w, int h, const char* ikon) {
     b.setGeometryTwips(x, y, w, h);
     b.setCaption(QString::fromUtf8(tekst));
     b.setBackColor(farge);
     b.setFont(skrift(punkter));
-    if (ikon) b.setPicture(assets::embeddedPicture(QString::fromLatin1(ikon)));
+    if (ikon) b.setPicture(litenIkon(ikon));
 }
 
 // The large clock: flat white digits on the window's dark grey.
@@ -145,6 +160,8 @@ TimeOut::TimeOut()
     klokkeboks(Text7, "0", 4200, 1875);
     klokkeboks(Text1, ": ", 6000, 705);
     klokkeboks(Text8, "00", 6600, 2055);
+    // The colon and its blank are wider than their narrow box: show the colon, not the blank.
+    Text1.edit()->setCursorPosition(0);
 
     valg(Option1, "1 minutt", 720, 375);
     valg(Option2, "2 minutter", 1200, 435);
@@ -153,6 +170,9 @@ TimeOut::TimeOut()
     knapp(Command7, "Start Timer", 0x00C000, 14.25, 11280, 720, 2415, 1335, e::IconStart);
     knapp(Command8, "Stopp Timer", 0x0080FF, 14.25, 11280, 720, 2415, 1335, e::IconStop);
     Command8.setVisible(false);
+    // Buttons in the frame keep the usual button text, not the frame's white.
+    for (platform::CommandButton* b : {&Command9, &Command5, &Command7, &Command8})
+        b->setForeColor(platform::kButtonText);
 
     Text11.setGeometryTwips(9120, 2160, 5055, 540);
     Text11.setText(QString::fromUtf8("< 30 sekunder gjenstår"));

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include <QApplication>
+#include <QFontMetricsF>
+
 #include "assets/Embedded.h"
 #include "shell/Language.h"
 #include "store/Module1.h"
@@ -75,11 +78,26 @@ const KindLook kKinds[] = {
     {"Oppvarming", kOppvarming, nullptr, kHvit, kKnappetekst, kKnappetekst},
 };
 
+constexpr double kLinjePunkter = 72;
+
+// A line's text on one line: a text too wide for the line at the design's size gets a smaller
+// size, so that the audience never sees it broken or cut off ("Lääketieteellinen aika").
+void settLinje(platform::Label& l, const QString& tekst) {
+    l.setCaption(tekst);
+    QFont f = QApplication::font();
+    f.setPointSizeF(kLinjePunkter);
+    f.setBold(true);
+    const double bredde = QFontMetricsF(f).horizontalAdvance(tekst);
+    const double plass = platform::twipsToPixels(l.width()) * 0.95;
+    const double punkter = bredde > plass ? kLinjePunkter * plass / bredde : kLinjePunkter;
+    l.setFont(Font{punkter, true, false, {}});
+}
+
 void linje(platform::Label& l, const char* tekst, int x, int y, int w, int h) {
     l.setGeometryTwips(x, y, w, h);
     l.setCaption(QString::fromUtf8(tekst));
     l.setAlignment(platform::Align::Center);
-    l.setFont(Font{72, true, false, {}});
+    l.setFont(Font{kLinjePunkter, true, false, {}});
     l.setBackColor(0xFFFFFF);
     l.setForeColor(0x000000);
 }
@@ -127,8 +145,8 @@ void TimeOut2::Form_Activate() {
     const QString& kode = M.TimeOutKode;
     for (const KindLook& k : kKinds) {
         if (kode != QLatin1String(k.kode)) continue;
-        if (lang::hasText(k.side)) Label2.setCaption(lang::text(k.side));
-        if (k.type && lang::hasText(*k.type)) Label1.setCaption(lang::text(*k.type));
+        if (lang::hasText(k.side)) settLinje(Label2, lang::text(k.side));
+        if (k.type && lang::hasText(*k.type)) settLinje(Label1, lang::text(*k.type));
         setBackColor(k.bakgrunn);
         for (platform::Control* c :
              {static_cast<platform::Control*>(&Label1), static_cast<platform::Control*>(&Label2),
