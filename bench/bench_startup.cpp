@@ -1,9 +1,11 @@
 // Start-up time: from starting the program's process to its main window shown, on a match
-// database of 100,000 stored ends. Goal: at most 300 ms median.
+// database of 100,000 stored ends, against a bare Qt Widgets window started the same way on the
+// same machine. Goals: at most 300 ms median, and at most 1.5 times the bare window's median.
 //
-// The parent starts itself as a child once per run; the child runs the program's own start-up
-// and prints a line as soon as the main window is shown. The parent times each run from the
-// start of the process to that line.
+// The parent starts itself as a child once per run; the child runs the program's own start-up (or
+// only shows an empty window) and prints a line as soon as the window is shown. The parent times
+// each run from the start of the process to that line. The two kinds of run alternate, so both
+// see the same load on the machine.
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include "platform/ProgramFolder.h"
 #include "shell/MDIForm1.h"
@@ -41,6 +44,48 @@ int child(int argc, char** argv, const QString& folder) {
         QCoreApplication::exit(shown ? 0 : 2);
     });
     return Main(app);
+}
+
+// The yardstick: an application that shows one empty window and nothing else.
+int bareChild(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1024, 768);
+    window.show();
+    QTimer::singleShot(0, &app, [&window] {
+        std::printf("%s\n", window.isVisible() ? "shown" : "not shown");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return app.exec();
+}
+
+// Starts one child and returns the milliseconds until it said its window is shown; -1 on failure.
+double timeOneStart(const QStringList& arguments) {
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "the program did not start\n");
+        process.kill();
+        process.waitForFinished(1000);
+        return -1;
+    }
+    const double elapsed = clock.nsecsElapsed() / 1e6;
+    const QByteArray line = process.readLine().trimmed();
+    process.waitForFinished(10000);
+    if (line != "shown") {
+        std::fprintf(stderr, "window not shown: %s\n", line.constData());
+        return -1;
+    }
+    return elapsed;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 bool fillDatabase(const QString& path) {
@@ -73,6 +118,7 @@ bool fillDatabase(const QString& path) {
 int main(int argc, char** argv) {
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--child"))
         return child(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--bare")) return bareChild(argc, argv);
 
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
@@ -84,29 +130,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> ms;
+    std::vector<double> program, bare;
     for (int i = 0; i < kRuns; ++i) {
-        QProcess process;
-        QElapsedTimer clock;
-        clock.start();
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), dir.path()});
-        if (!process.waitForReadyRead(10000)) {
-            std::fprintf(stderr, "the program did not start\n");
-            return 1;
-        }
-        const double elapsed = clock.nsecsElapsed() / 1e6;
-        const QByteArray line = process.readLine().trimmed();
-        process.waitForFinished(10000);
-        if (line != "shown") {
-            std::fprintf(stderr, "main window not shown: %s\n", line.constData());
-            return 1;
-        }
-        ms.push_back(elapsed);
+        const double p = timeOneStart({QStringLiteral("--child"), dir.path()});
+        const double b = timeOneStart({QStringLiteral("--bare")});
+        if (p < 0 || b < 0) return 1;
+        program.push_back(p);
+        bare.push_back(b);
     }
-    std::sort(ms.begin(), ms.end());
+    const double p = median(program), b = median(bare);
     std::printf(
         "start-up to main window shown, %d stored ends, %d runs: median %.1f ms (min %.1f, max %.1f); goal "
         "<= 300 ms\n",
-        kStoredEnds, kRuns, ms[ms.size() / 2], ms.front(), ms.back());
+        kStoredEnds, kRuns, p, *std::min_element(program.begin(), program.end()),
+        *std::max_element(program.begin(), program.end()));
+    std::printf("bare Qt Widgets window, %d runs: median %.1f ms; ratio %.2f; goal <= 1.5\n", kRuns, b,
+                p / b);
     return 0;
 }
