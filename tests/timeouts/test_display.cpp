@@ -112,6 +112,26 @@ TEST_F(DisplayTest, LinesAndColoursByKindAndLanguage) {
     }
 }
 
+// The design's size breaks the longer kind lines over two lines, the second cut off; they are made
+// smaller to stay whole on one line, and the short ones keep the design's size.
+TEST_F(DisplayTest, LongLinesStayWholeOnOneLine) {
+    const struct {
+        const char* kode;
+        const char* spraak;
+        bool mindre;
+    } kLinjer[] = {{"R_Med", "Finnish", true}, {"R_Tech", "English", true}, {"Straffe", "Norsk", false}};
+    for (const auto& l : kLinjer) {
+        SCOPED_TRACE(std::string(l.kode) + " " + l.spraak);
+        TimeOut2* v = vis(QString::fromLatin1(l.kode), QString::fromLatin1(l.spraak));
+        for (platform::Label* linje : {&v->Label1, &v->Label2}) {
+            const QWidget* w = linje->widget();
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(linje->caption()), w->width());
+        }
+        EXPECT_EQ(v->Label2.font().points, 72);
+        EXPECT_EQ(v->Label1.font().points < 72, l.mindre);
+    }
+}
+
 TEST_F(DisplayTest, OpensFullScreenOnTheAudienceMonitor) {
     TimeOut2* v = vis(QStringLiteral("R_Med"), QStringLiteral("Norsk"));
     EXPECT_EQ(v->window()->geometry().left(), 1920);
