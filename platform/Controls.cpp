@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "platform/Dispatch.h"
+#include "platform/Errors.h"
 #include "platform/Form.h"
 
 namespace platform {
@@ -473,19 +474,30 @@ int HScrollBar::value() const {
     return bar()->value();
 }
 void HScrollBar::setValue(int value) {
+    // The old runtime refused a value outside Min..Max with a run-time error; the bar and its
+    // change handler never saw it. Min may lie above Max (a bar that counts the other way).
+    if (value < std::min(min_, max_) || value > std::max(min_, max_))
+        throw RuntimeError(QStringLiteral("Invalid property value"));
     bar()->setValue(value);
 }
 int HScrollBar::min() const {
-    return bar()->minimum();
+    return min_;
 }
 int HScrollBar::max() const {
-    return bar()->maximum();
+    return max_;
 }
 void HScrollBar::setMin(int min) {
-    bar()->setMinimum(min);
+    min_ = min;
+    applyRange();
 }
 void HScrollBar::setMax(int max) {
-    bar()->setMaximum(max);
+    max_ = max;
+    applyRange();
+}
+void HScrollBar::applyRange() {
+    // Min stays at the left end also when it is the larger one.
+    bar()->setInvertedAppearance(min_ > max_);
+    bar()->setRange(std::min(min_, max_), std::max(min_, max_));
 }
 
 // ---- Image ----
@@ -529,14 +541,17 @@ Timer::Timer(Form* form) : timer_(new QTimer(form->window())), clock_(new QElaps
 }
 
 Timer::~Timer() {
+    // The QTimer goes with the timer, not later with the window: held ticks test for it.
+    delete timer_.data();
     delete clock_;
 }
 
 void Timer::setInterval(int ms) {
     if (ms == interval_) return;
     interval_ = ms;
+    held_ = 0;       // ticks held on the old interval belong to a run that is over
     if (enabled_) {  // a new interval starts a new phase; interval 0 ticks no more
-        timer_->stop();
+        if (timer_) timer_->stop();
         startPhase();
     }
 }
@@ -550,8 +565,8 @@ void Timer::setEnabled(bool enabled) {
 
 void Timer::stop() {
     enabled_ = false;
-    timer_->stop();
-    ++run_;
+    held_ = 0;
+    if (timer_) timer_->stop();
 }
 
 void Timer::startPhase() {
@@ -561,23 +576,42 @@ void Timer::startPhase() {
 }
 
 void Timer::schedule() {
-    if (!enabled_ || interval_ <= 0) return;
+    if (!enabled_ || interval_ <= 0 || !timer_) return;
     const long long due = (ticks_ + 1) * interval_;
     timer_->start(static_cast<int>(std::max<long long>(0, due - clock_->elapsed())));
 }
 
 void Timer::fire() {
+    if (!enabled_ || interval_ <= 0) return;  // a timeout that was on its way when it stopped
     ++ticks_;
     schedule();  // the next tick keeps its place whatever this one costs
-    // The held tick must not outlive its form: the QTimer goes with the form's window.
-    // A held tick is dropped when the timer was stopped meanwhile, also if it was started again.
+    if (!inHandler() && !queued_) {
+        if (tick_) dispatch(tick_);
+        return;
+    }
+    ++held_;
+    if (!queued_) queueHeld();
+}
+
+// The held ticks wait as one item of the held work, whatever their count; delivering one puts the
+// item back at the end while ticks are left. It must not outlive the timer, whose QTimer goes with it.
+void Timer::queueHeld() {
+    queued_ = true;
     QPointer<QTimer> alive(timer_);
-    const unsigned run = run_;
-    runWhenIdle(
-        [this, alive] {
-            if (alive && tick_) tick_();
-        },
-        [this, alive, run] { return alive && enabled_ && run_ == run; });
+    runWhenIdle([this, alive] {
+        if (alive) deliverHeldTick();
+    });
+}
+
+void Timer::deliverHeldTick() {
+    queued_ = false;
+    if (held_ <= 0 || !enabled_ || interval_ <= 0) {
+        held_ = 0;
+        return;
+    }
+    --held_;
+    if (held_ > 0) queueHeld();  // behind whatever this tick's handler holds in its turn
+    if (tick_) tick_();
 }
 
 }  // namespace platform

@@ -238,7 +238,9 @@ private:
     Handler click_, change_;
 };
 
-// A horizontal scroll bar with single and page step 1.
+// A horizontal scroll bar with single and page step 1, Min 0 and Max 32767 at design. Min and Max
+// read back as set, also with Min above Max; a value outside them is refused, as the old runtime
+// did, with RuntimeError("Invalid property value"), and the value stays as it was.
 class HScrollBar : public Control {
 public:
     explicit HScrollBar(Form* form, Control* container = nullptr);
@@ -246,13 +248,16 @@ public:
     void setValue(int value);  // a new value runs the change handler
     int min() const;
     int max() const;
-    void setMin(int min);
+    void setMin(int min);  // a value outside the new range moves into it, running the change handler
     void setMax(int max);
     void onChange(Handler h) { change_ = std::move(h); }
     QScrollBar* bar() const;
 
 private:
+    void applyRange();
     Handler change_;
+    int min_ = 0;
+    int max_ = 32767;
 };
 
 // A picture, stretched to the control.
@@ -276,8 +281,10 @@ private:
 
 // A timer. Ticks are scheduled from the moment it was enabled (start + n × interval), so a late
 // tick does not push the following ones. Enabling a running timer does not restart its phase.
-// A tick that falls due while a handler runs is held until that handler has returned, and
-// dropped if the timer was disabled meanwhile.
+// Ticks that fall due while a handler runs are held, as one count per timer, until that handler
+// has returned; then they are delivered one by one from a loop, each only while the timer is still
+// enabled on the same interval: disabling it, giving it another interval (0 too) or unloading its
+// form drops what is held.
 class Timer {
 public:
     explicit Timer(Form* form);
@@ -290,17 +297,21 @@ public:
     void setEnabled(bool enabled);
     void onTimer(Handler h) { tick_ = std::move(h); }
     void stop();  // the form unloads
+    int heldTicks() const { return held_; }
 
 private:
     void startPhase();  // ticks from now on: now + n × interval
     void schedule();
     void fire();
-    QTimer* timer_;
+    void queueHeld();
+    void deliverHeldTick();
+    QPointer<QTimer> timer_;
     QElapsedTimer* clock_;
     int interval_ = 0;
     bool enabled_ = false;
     long long ticks_ = 0;
-    unsigned run_ = 0;  // counts stops: a held tick of an earlier run is stale
+    int held_ = 0;         // ticks due while a handler ran, not delivered yet
+    bool queued_ = false;  // the held ticks wait as one item of the held work
     Handler tick_;
 };
 

@@ -156,12 +156,19 @@ std::shared_ptr<Database> Database::open(const QString& path, Access access,
     if (check) check(*db);
 
     if (access == Access::ReadWrite) {
-        // A rollback journal and a full sync: a change is on disk when the call returns, and a
-        // change cut short by a crash is rolled back at the next open.
+        // A rollback journal, also for a file that arrives in write-ahead-log mode: it is switched,
+        // so that every commit lands in the database file itself and that one file, copied or
+        // carried away, holds every stored record. While another program holds such a file open
+        // the switch cannot be made and is not waited for: the file keeps its log, and full sync
+        // still makes each commit durable when it returns, in the log beside the file.
+        db->setBusyTimeout(0);
         Stmt journal = prepare(*db, QStringLiteral("PRAGMA journal_mode=DELETE"));
-        sqlite3_step(journal.get());  // a database kept in another journal mode keeps it
+        sqlite3_step(journal.get());
         journal.reset();
+        db->setBusyTimeout(2000);
     }
+    // A change is on disk when the call returns, and one cut short by a crash is rolled back at the
+    // next open. Not left to the engine's default, which a build of it may set otherwise.
     db->exec(QStringLiteral("PRAGMA synchronous=FULL"));
     return db;
 }
@@ -299,6 +306,15 @@ Recordset::Row& Recordset::currentRow() {
     return rows_[pos_];
 }
 
+// After a stored change: the row as the table holds it now. A failed read leaves the row marked,
+// and its fields are read again when they are asked for (failing then, never shown empty).
+void Recordset::reread(Row& row) {
+    skipOnFailure(QStringLiteral("Reading a stored record back"), [&] {
+        row.values = readRow(row.rowid);
+        row.stale = false;
+    });
+}
+
 QVariantList Recordset::readRow(qint64 rowid) const {
     Stmt s = prepare(*db_, QStringLiteral("SELECT * FROM %1 WHERE rowid=?").arg(quoteName(table_)));
     bindAll(*db_, s.get(), {rowid});
@@ -355,11 +371,12 @@ void Recordset::update() {
                       .arg(quoteName(table_), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         }
         db_->exec(sql, values);
+        // Stored. Nothing after this point may report the change as failed.
         mode_ = Mode::None;
         pending_.clear();
         if (loaded_) {
-            const qint64 rowid = sqlite3_last_insert_rowid(db_->handle());
-            rows_.push_back(Row{rowid, readRow(rowid), false});
+            rows_.push_back(Row{sqlite3_last_insert_rowid(db_->handle()), {}, false, true});
+            reread(rows_.back());
         }
         return;
     }
@@ -374,7 +391,8 @@ void Recordset::update() {
                   values);
         if (sqlite3_changes(db_->handle()) == 0)
             throw RuntimeError(QStringLiteral("The record has been deleted meanwhile."));
-        row.values = readRow(row.rowid);
+        row.stale = true;  // stored; what follows cannot make it a failure
+        reread(row);
     }
     mode_ = Mode::None;
     pending_.clear();
@@ -419,7 +437,12 @@ QVariant Recordset::field(const QString& name) {
     const int c = column(name);
     if (mode_ != Mode::None && pending_.contains(c)) return pending_.value(c);
     if (mode_ == Mode::AddNew) return QVariant();
-    return currentRow().values.value(c);
+    Row& row = currentRow();
+    if (row.stale) {
+        row.values = readRow(row.rowid);
+        row.stale = false;
+    }
+    return row.values.value(c);
 }
 
 }  // namespace platform

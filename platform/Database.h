@@ -26,7 +26,9 @@ public:
 
     // Opens an existing database file; never creates one. A file that is missing, is not a
     // database, cannot be read, or (for ReadWrite) cannot be written throws RuntimeError.
-    // Each change is durable when it returns (rollback journal, full sync). `check` runs on the
+    // Each change is durable when it returns (rollback journal, full sync; a file that arrives in
+    // write-ahead-log mode is switched to the rollback journal unless another program holds it
+    // open, and then keeps its log with full sync). `check` runs on the
     // opened file before anything is set on it, so a file it refuses is left exactly as it was.
     static std::shared_ptr<Database> open(const QString& path, Access access = Access::ReadWrite,
                                           const std::function<void(const Database&)>& check = {});
@@ -82,6 +84,8 @@ public:
     QStringList fieldNames() const { return columns_; }
 
     // Starts a new record; setField fills it and update stores it. The current row does not change.
+    // update throws only when the change was not stored: once it is committed, a failure to read
+    // the row back is no failure of the change (the row's fields are read again when asked for).
     void addNew();
     // Starts changing the current record; setField changes it and update stores the change.
     void edit();
@@ -102,6 +106,7 @@ private:
         qint64 rowid = 0;
         QVariantList values;
         bool deleted = false;
+        bool stale = false;  // stored, but not read back yet
     };
     enum class Mode { None, AddNew, Edit };
 
@@ -110,6 +115,7 @@ private:
     int column(const QString& name) const;
     Row& currentRow();
     QVariantList readRow(qint64 rowid) const;
+    void reread(Row& row);
 
     std::shared_ptr<Database> db_;
     sqlite3_stmt* stmt_ = nullptr;        // the query, until its rows are read

@@ -17,14 +17,21 @@ struct Held {
 
 int depth = 0;
 std::deque<Held> held;
+bool delivering = false;
 
+// Delivers the held work one item after the other. Each item runs as a handler of its own, whose
+// end would start a delivery again: that one returns at once and this loop goes on, so however
+// much was held, nothing is delivered nested in the item before it.
 void deliverHeld() {
+    if (delivering) return;
+    delivering = true;
     while (depth == 0 && !held.empty()) {
         Held item = std::move(held.front());
         held.pop_front();
         if (item.stillWanted && !item.stillWanted()) continue;
         dispatch(item.work);
     }
+    delivering = false;
 }
 
 }  // namespace
@@ -45,6 +52,10 @@ void dispatch(const std::function<void()>& handler) {
 
 bool inHandler() {
     return depth > 0;
+}
+
+std::size_t heldCount() {
+    return held.size();
 }
 
 void runWhenIdle(std::function<void()> work, std::function<bool()> stillWanted) {

@@ -3,6 +3,7 @@
 // deferred activations that fall due while a handler is still running (that is, while it waits in a
 // modal message box) are held and delivered after it has returned.
 
+#include <cstddef>
 #include <functional>
 
 #include <QString>
@@ -15,6 +16,9 @@ void dispatch(const std::function<void()>& handler);
 
 // Whether some handler is running now.
 bool inHandler();
+
+// How many items are held now (a timer's held ticks are one item, whatever their number).
+std::size_t heldCount();
 
 // Runs `work` now when no handler is running, or holds it until the running one has returned.
 // A held item is dropped if `stillWanted` (when given) says no at delivery time.

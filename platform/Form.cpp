@@ -22,6 +22,12 @@ const char* const kFormProperty = "platformForm";
 
 Form* g_active = nullptr;      // the program's active top-level form (the main window for pages)
 std::vector<Form*> g_history;  // top-level forms, most recently active first
+// The window our own show() asked the window system to activate. Until it reports that window
+// active, the activations it reports are its answers to earlier requests, not the operator's.
+QPointer<QWidget> g_requested;
+// The active form went away: the program picks the next one once the running handler has returned,
+// whatever the window system activates meanwhile.
+bool g_choosingNext = false;
 struct Loaded {
     Form* form;
     std::function<void()> destroy;
@@ -42,8 +48,11 @@ void forget(Form* form) {
 // When the active form goes away, the most recent visible form of the program becomes active,
 // once the running handler has returned: as the window system would do it, but never racing it.
 void activateNextLater() {
+    g_choosingNext = true;
     post(
         [] {
+            g_choosingNext = false;
+            if (g_active) return;
             for (Form* form : g_history) {
                 if (!form->isHidden()) {
                     form->showForm();
@@ -51,7 +60,10 @@ void activateNextLater() {
                 }
             }
         },
-        [] { return g_active == nullptr; });
+        [] {
+            if (g_active) g_choosingNext = false;
+            return g_active == nullptr;
+        });
 }
 
 }  // namespace
@@ -92,10 +104,22 @@ public:
                 }
                 break;
             }
+            case QEvent::WindowActivate: {
+                // The window system made a window of the program its active window: a click on the
+                // title bar, window switching, a return from a message box or another application.
+                auto* widget = qobject_cast<QWidget*>(watched);
+                Form* form = widget && widget->isWindow() ? Form::fromWidget(widget) : nullptr;
+                if (form && form->window() == widget) form->windowActivated();
+                break;
+            }
+            case QEvent::ApplicationDeactivate:
+                g_requested = nullptr;  // the operator went elsewhere: nothing is on its way any more
+                break;
             case QEvent::MouseButtonPress:
             case QEvent::KeyPress: {
                 auto* widget = qobject_cast<QWidget*>(watched);
                 if (!widget || inHandler()) break;
+                g_requested = nullptr;  // the operator acts: what the window system says next is theirs
                 Form* form = Form::fromWidget(widget->window());
                 if (form && form != g_active && form->window() == widget->window()) {
                     dispatch([form] { form->activateTopLevel(); });
@@ -225,6 +249,21 @@ void Form::activateTopLevel() {
     Form_Activate();
 }
 
+// Activation follows the window system's active window among the program's own forms: a form
+// activates when it becomes active while another form of the program was the active one. A message
+// box or another application in between leaves the program's active form as it was, so the return
+// to it is no activation. What arrives while a handler runs (only a modal box can be reached then)
+// and the window system's answers to our own show() are no operator's doing.
+void Form::windowActivated() {
+    if (g_requested) {
+        if (g_requested != window_) return;
+        g_requested = nullptr;
+    }
+    if (g_choosingNext || inHandler()) return;
+    if (g_active == this || isHidden() || design_.kind == Kind::ChildPage) return;
+    dispatch([this] { activateTopLevel(); });
+}
+
 void Form::showForm() {
     if (design_.kind == Kind::ChildPage) {
         if (!mainWindow_) return;
@@ -236,10 +275,11 @@ void Form::showForm() {
         runFormHandler([this] { Form_Activate(); });
         return;
     }
-    const bool wasShown = !window_->isHidden();
-    if (design_.kind == Kind::MainWindow && wasShown && g_active == this) return;
+    // One rule for every top-level form: showing the program's active form again is no activation.
+    if (!window_->isHidden() && g_active == this) return;
     window_->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->raise();
+    if (QGuiApplication::focusWindow() != window_->windowHandle()) g_requested = window_;
     window_->activateWindow();
     if (design_.kind == Kind::MainWindow) relayout();
     runFormHandler([this] { activateTopLevel(); });
@@ -302,6 +342,8 @@ void destroyAllForms() {
     for (Loaded& loaded : all) loaded.destroy();
     g_history.clear();
     g_active = nullptr;
+    g_requested = nullptr;
+    g_choosingNext = false;
 }
 
 void End() {

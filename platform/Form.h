@@ -6,12 +6,15 @@
 //   T::show()     loads if needed, makes the form visible and active, runs Form_Activate
 //   T::hide()     loads if needed, hides the form
 //   T::unload()   runs Form_Unload, hides and destroys the form; the next touch starts from the
-//                 design state. Unloading a form that is not loaded does nothing.
+//                 design state. Unloading a form that is not loaded, or that is being unloaded
+//                 already (inside its own Form_Unload, or a cycle of forms unloading each other),
+//                 does nothing.
 //   T::isLoaded()
 // The main window holds the two child forms as pages of one area; a child runs Form_Activate only
-// when it becomes the shown page. A top-level form runs Form_Activate when shown, and when the
-// operator brings it to the front after another form of the program was active. Returning from a
-// message box or from another application is no activation.
+// when it becomes the shown page. A top-level form runs Form_Activate when shown while it was not
+// the program's active form, and when it becomes the program's active form after another form of
+// the program was active: a click in it, a click on its title bar, the window system's window
+// switching. Returning from a message box or from another application is no activation.
 
 #include <functional>
 #include <vector>
@@ -62,6 +65,7 @@ public:
     void setBackColor(Colour colour);
     Colour backColor() const { return back_; }
     bool isHidden() const;
+    bool isUnloading() const { return unloading_; }
 
     // Maximised on the screen right of the primary one (left edge = primary width); on the
     // primary screen when there is no second screen.
@@ -88,10 +92,12 @@ public:
 
 protected:
     virtual void closeByUser() = 0;  // the close box: the form unloads itself
+    bool unloading_ = false;         // its unload has begun: a second one does nothing
 
 private:
     friend class FormEvents;
     void activateTopLevel();
+    void windowActivated();
 
     Design design_;
     QPointer<QWidget> window_;
@@ -140,8 +146,9 @@ public:
     static void show() { get()->showForm(); }
     static void hide() { get()->hideForm(); }
     static void unload() {
-        if (!instance_) return;
+        if (!instance_ || instance_->unloading_) return;
         T* form = instance_;
+        form->unloading_ = true;
         form->unloadChildPages();
         runUnload(form);
         if (instance_ != form) return;  // its unload handler already unloaded it

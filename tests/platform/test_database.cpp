@@ -3,6 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -22,6 +25,7 @@ class Other {
 public:
     explicit Other(const QString& path) { sqlite3_open(QFile::encodeName(path).constData(), &db_); }
     ~Other() { sqlite3_close(db_); }
+    sqlite3* handle() const { return db_; }
     void exec(const char* sql) {
         ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     }
@@ -46,7 +50,7 @@ private:
 };
 
 class DatabaseTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         path = dir.filePath(QStringLiteral("test.db"));
         Other o(path);
@@ -63,6 +67,7 @@ protected:
 
     QTemporaryDir dir;
     QString path;
+    std::unique_ptr<Other> other;
 };
 
 template <typename F>
@@ -81,17 +86,81 @@ TEST_F(DatabaseTest, OpeningNeverCreatesAFile) {
     EXPECT_FALSE(QFile::exists(missing));
 }
 
-TEST_F(DatabaseTest, OpensWithAJournalAndFullSync) {
-    auto db = open();
+// An engine whose connections start without a journal on disk and without sync, as a build of it
+// may have them: whatever its defaults, the program's connection journals and syncs.
+int carelessDefaults(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+QString pragma(sqlite3* db, const char* name) {
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db->handle(), "PRAGMA synchronous", -1, &s, nullptr);
-    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(s, 0), 2);  // FULL
+    sqlite3_prepare_v2(db, (QByteArray("PRAGMA ") + name).constData(), -1, &s, nullptr);
+    QString value = sqlite3_step(s) == SQLITE_ROW
+                        ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
+                        : QStringLiteral("error");
     sqlite3_finalize(s);
-    sqlite3_prepare_v2(db->handle(), "PRAGMA journal_mode", -1, &s, nullptr);
-    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "delete");
-    sqlite3_finalize(s);
+    return value;
+}
+
+// Bytes 18 and 19 of a database file: 1 for a rollback journal, 2 for a write-ahead log.
+QByteArray fileFormat(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.read(20).mid(18, 2);
+}
+
+TEST_F(DatabaseTest, OpensWithAJournalAndFullSyncWhateverTheEnginesDefaults) {
+    using Entry = void (*)();
+    const auto entry = reinterpret_cast<Entry>(&carelessDefaults);
+    ASSERT_EQ(sqlite3_auto_extension(entry), SQLITE_OK);
+    std::shared_ptr<Database> db;
+    const QString error = errorOf([&] { db = open(); });
+    {
+        Other careless(path);  // the engine's defaults are really as above
+        EXPECT_EQ(pragma(careless.handle(), "synchronous"), QStringLiteral("0"));
+        EXPECT_EQ(pragma(careless.handle(), "journal_mode"), QStringLiteral("memory"));
+    }
+    sqlite3_cancel_auto_extension(entry);
+    ASSERT_EQ(error, QString());
+    EXPECT_EQ(pragma(db->handle(), "synchronous"), QStringLiteral("2"));  // FULL
+    EXPECT_EQ(pragma(db->handle(), "journal_mode"), QStringLiteral("delete"));
+}
+
+// A file that arrives in write-ahead-log mode is switched to the rollback journal: each commit is in
+// the database file itself when it returns, so a copy of that one file holds it.
+TEST_F(DatabaseTest, AFileThatArrivesInWalModeIsSwitchedToTheRollbackJournal) {
+    {
+        Other o(path);
+        o.exec("PRAGMA journal_mode=WAL; INSERT INTO t VALUES (4, 'four', 0);");
+    }
+    ASSERT_EQ(fileFormat(path), QByteArray("\x02\x02", 2)) << "the file is really in WAL mode";
+
+    auto db = open();
+    EXPECT_EQ(pragma(db->handle(), "journal_mode"), QStringLiteral("delete"));
+    EXPECT_EQ(fileFormat(path), QByteArray("\x01\x01", 2));
+    db->exec("INSERT INTO t VALUES (?, ?, ?)", {5, QStringLiteral("five"), 0});
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+
+    // The database file alone, copied while the program still has it open.
+    const QString copy = dir.filePath(QStringLiteral("copy.db"));
+    ASSERT_TRUE(QFile::copy(path, copy));
+    EXPECT_EQ(Other(copy).text("SELECT a, b FROM t WHERE a >= 4 ORDER BY a"),
+              QStringLiteral("4|four;5|five;"));
+}
+
+// While another program holds a WAL file open the switch cannot be made, and is not waited for:
+// the file keeps its log, and with full sync each commit is durable when it returns.
+TEST_F(DatabaseTest, AWalFileHeldOpenElsewhereKeepsItsLogWithFullSync) {
+    Other holder(path);
+    holder.exec("PRAGMA journal_mode=WAL;");
+    EXPECT_EQ(holder.text("SELECT count(*) FROM t"), QStringLiteral("4;"));
+
+    auto db = open();
+    EXPECT_EQ(pragma(db->handle(), "journal_mode"), QStringLiteral("wal"));
+    EXPECT_EQ(pragma(db->handle(), "synchronous"), QStringLiteral("2"));
+    db->exec("INSERT INTO t VALUES (?, ?, ?)", {5, QStringLiteral("five"), 0});
+    EXPECT_EQ(Other(path).text("SELECT b FROM t WHERE a = 5"), QStringLiteral("five;"));
 }
 
 TEST_F(DatabaseTest, RequireTableNamesWhatIsMissing) {
@@ -213,6 +282,97 @@ TEST_F(DatabaseTest, ALockHeldElsewhereFailsTheChange) {
     EXPECT_FALSE(errorOf([&] { rs->update(); }).isEmpty());
     other.exec("ROLLBACK");
     EXPECT_EQ(rows(), QStringLiteral("1|one|0;2|two|0;2|deux|-1;3|three|0;"));
+}
+
+// A table with a column computed by a function of the connection, which fails on demand: the engine
+// then fails every read of that column, while the rows are stored as always.
+class FailingReadTest : public DatabaseTest {
+public:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        db = open();
+        ASSERT_EQ(sqlite3_create_function_v2(db->handle(), "probe", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                             this, &probe, nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        db->exec("CREATE TABLE g (a INTEGER, b TEXT, c AS (probe(a)))");
+        db->exec("INSERT INTO g (a, b) VALUES (1, 'one'), (2, 'two'), (3, 'three')");
+    }
+    static void probe(sqlite3_context* ctx, int, sqlite3_value** argv) {
+        auto* self = static_cast<FailingReadTest*>(sqlite3_user_data(ctx));
+        const int a = sqlite3_value_int(argv[0]);
+        const bool reading = !writing(sqlite3_context_db_handle(ctx));
+        if ((self->failAll && reading) || a == self->failAt)
+            return sqlite3_result_error(ctx, "read failed", -1);
+        sqlite3_result_int(ctx, a * 10);
+    }
+    // Whether a statement that changes rows is running: the engine computes the column for it too.
+    static bool writing(sqlite3* db) {
+        for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+            if (sqlite3_stmt_busy(s) && !sqlite3_stmt_readonly(s)) return true;
+        return false;
+    }
+    QString stored() { return Other(path).text("SELECT a, b FROM g ORDER BY rowid"); }
+
+    std::shared_ptr<Database> db;
+    bool failAll = false;  // every read of the column; changes go through
+    int failAt = 0;
+};
+
+// A read that fails, at the first row or half-way, is an error: never an empty or a shorter set.
+TEST_F(FailingReadTest, AFailedReadIsNeverAnEmptyOrShorterSet) {
+    const struct {
+        const char* name;
+        std::function<void(FailingReadTest&)> breakIt;
+    } cases[] = {
+        {"at the first row", [](FailingReadTest& t) { t.failAt = 1; }},
+        {"half-way", [](FailingReadTest& t) { t.failAt = 3; }},
+        {"locked by another program",
+         [](FailingReadTest& t) {
+             t.other = std::make_unique<Other>(t.path);
+             t.other->exec("BEGIN EXCLUSIVE");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* sql : {"SELECT * FROM g", "SELECT a, c FROM g ORDER BY a"}) {
+            SCOPED_TRACE(sql);
+            auto rs = Recordset::open(db, sql);
+            c.breakIt(*this);
+            EXPECT_FALSE(errorOf([&] { rs->recordCount(); }).isEmpty());
+            EXPECT_FALSE(errorOf([&] { rs->eof(); }).isEmpty());
+            failAt = 0;
+            other.reset();
+            EXPECT_EQ(rs->recordCount(), 3);  // the same set reads once the engine can
+            EXPECT_EQ(rs->field("c").toInt(), 10);
+        }
+    }
+}
+
+// Once a change is committed, a failure to read the row back cannot make it a failure: the caller
+// would store it again. The row's fields are read when asked for, failing while the engine does.
+TEST_F(FailingReadTest, AStoredChangeIsNotReportedAsFailedWhenReadingItBackFails) {
+    auto rs = Recordset::open(db, "SELECT * FROM g");
+    ASSERT_EQ(rs->recordCount(), 3);
+    failAll = true;
+    rs->addNew();
+    rs->setField("a", 4);
+    rs->setField("b", QStringLiteral("four"));
+    EXPECT_EQ(errorOf([&] { rs->update(); }), QString());
+    rs->edit();
+    rs->setField("b", QStringLiteral("ONE"));
+    EXPECT_EQ(errorOf([&] { rs->update(); }), QString());
+    EXPECT_EQ(stored(), QStringLiteral("1|ONE;2|two;3|three;4|four;"));
+
+    EXPECT_FALSE(errorOf([&] { rs->field("b"); }).isEmpty());  // not an empty value
+    EXPECT_EQ(rs->recordCount(), 4);
+    failAll = false;
+    EXPECT_EQ(rs->field("b").toString(), QStringLiteral("ONE"));
+    EXPECT_EQ(rs->field("c").toInt(), 10);
+    rs->moveNext();
+    rs->moveNext();
+    rs->moveNext();
+    EXPECT_EQ(rs->field("b").toString(), QStringLiteral("four"));
+    EXPECT_EQ(rs->field("c").toInt(), 40);
 }
 
 TEST_F(DatabaseTest, AReadOnlyConnectionChangesNothing) {

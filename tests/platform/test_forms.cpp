@@ -1,14 +1,20 @@
 // Forms: loading on touch, show/hide/unload, activation of top-level forms and child pages.
 
+#include <functional>
+#include <vector>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/Controls.h"
+#include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "platform/Screens.h"
@@ -105,11 +111,47 @@ public:
     void Form_Activate() override { ++counts.activate; }
 };
 
+// Forms whose unload handlers unload themselves or each other.
+class SelfUnloading : public platform::FormOf<SelfUnloading> {
+public:
+    static inline Counts counts;
+    SelfUnloading() : FormOf(Design{}) {}
+    void Form_Load() override { ++counts.load; }
+    void Form_Unload() override {
+        ++counts.unload;
+        unload();
+    }
+};
+
+class CycleB;
+class CycleA : public platform::FormOf<CycleA> {
+public:
+    static inline Counts counts;
+    CycleA() : FormOf(Design{}) {}
+    void Form_Load() override { ++counts.load; }
+    void Form_Unload() override;
+};
+class CycleB : public platform::FormOf<CycleB> {
+public:
+    static inline Counts counts;
+    CycleB() : FormOf(Design{}) {}
+    void Form_Load() override { ++counts.load; }
+    void Form_Unload() override {
+        ++counts.unload;
+        CycleA::unload();
+    }
+};
+void CycleA::Form_Unload() {
+    ++counts.unload;
+    CycleB::unload();
+}
+
 class FormsTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
         TestMain::counts = PageA::counts = PageB::counts = TopForm::counts = OtherTop::counts = {};
+        SelfUnloading::counts = CycleA::counts = CycleB::counts = {};
     }
 };
 
@@ -136,11 +178,33 @@ TEST_F(FormsTest, HidingLoadsToo) {
     EXPECT_EQ(TopForm::counts.activate, 0);
 }
 
-TEST_F(FormsTest, ShowActivatesEveryTimeForTopLevel) {
-    TopForm::show();
-    TopForm::show();
-    EXPECT_EQ(TopForm::counts.activate, 2);
-    EXPECT_EQ(Form::activeForm(), TopForm::get());
+// One rule for the main window and every other top-level form: show() activates a form that is not
+// the program's active form (also one visible behind another), never the active one again.
+TEST_F(FormsTest, ShowActivatesOnlyAFormThatIsNotTheActiveOne) {
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        const Counts* counts;
+        std::function<Form*()> form;
+    } cases[] = {
+        {"top-level form", [] { TopForm::show(); }, &TopForm::counts, [] { return (Form*)TopForm::get(); }},
+        {"main window", [] { TestMain::show(); }, &TestMain::counts, [] { return (Form*)TestMain::get(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestMain::counts = TopForm::counts = OtherTop::counts = {};
+        c.show();
+        c.show();
+        EXPECT_EQ(c.counts->activate, 1);
+        EXPECT_EQ(Form::activeForm(), c.form());
+        OtherTop::show();  // now it is visible behind another form
+        settle();
+        c.show();
+        EXPECT_EQ(c.counts->activate, 2);
+        EXPECT_EQ(Form::activeForm(), c.form());
+        platform::destroyAllForms();
+        settle();
+    }
 }
 
 TEST_F(FormsTest, UnloadStartsAgainFromDesignState) {
@@ -159,6 +223,50 @@ TEST_F(FormsTest, UnloadingAFormThatIsNotLoadedDoesNothing) {
     EXPECT_FALSE(TopForm::isLoaded());
     EXPECT_EQ(TopForm::counts.load, 0);
     EXPECT_EQ(TopForm::counts.unload, 0);
+}
+
+// An unload inside Form_Unload of the form being unloaded does nothing: no second unload handler, no
+// endless recursion, nothing loaded again.
+TEST_F(FormsTest, UnloadingAFormThatIsBeingUnloadedDoesNothing) {
+    const struct {
+        const char* name;
+        std::function<void()> loadAndUnload;
+        std::vector<const Counts*> unloaded;
+        std::function<bool()> anyLoaded;
+    } cases[] = {
+        {"itself",
+         [] {
+             SelfUnloading::show();
+             SelfUnloading::unload();
+         },
+         {&SelfUnloading::counts},
+         [] { return SelfUnloading::isLoaded(); }},
+        {"a cycle of two",
+         [] {
+             CycleA::show();
+             CycleB::show();
+             CycleA::unload();
+         },
+         {&CycleA::counts, &CycleB::counts},
+         [] { return CycleA::isLoaded() || CycleB::isLoaded(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.loadAndUnload();
+        EXPECT_FALSE(c.anyLoaded());
+        for (const Counts* counts : c.unloaded) {
+            EXPECT_EQ(counts->load, 1);
+            EXPECT_EQ(counts->unload, 1);
+        }
+        settle();
+        EXPECT_FALSE(c.anyLoaded());
+    }
+    // The other form of a cycle that is not loaded is not created by it.
+    CycleA::counts = CycleB::counts = {};
+    CycleA::get();
+    CycleA::unload();
+    EXPECT_EQ(CycleB::counts.load, 0);
+    EXPECT_FALSE(CycleB::isLoaded());
 }
 
 TEST_F(FormsTest, FormThatUnloadsItselfInItsHandlerIsGoneAfterwards) {
@@ -242,6 +350,91 @@ TEST_F(FormsTest, FocusBackFromTopLevelOrMessageBoxIsNoChildActivation) {
     settle();
     EXPECT_EQ(TestMain::counts.activate, mainActivations + 2);
     EXPECT_EQ(PageA::counts.activate, 1);
+}
+
+// A title-bar click or the window system's window switching makes another form the active window
+// (offscreen, a form's activateWindow() reports just that, as the window system would).
+TEST_F(FormsTest, TheWindowSystemActivatingAnotherFormActivatesIt) {
+    PageA::show();
+    OtherTop::show();
+    TopForm::show();
+    settle();
+    ASSERT_EQ(OtherTop::counts.activate, 1);
+    ASSERT_EQ(TopForm::counts.activate, 1);
+    const int mainActivations = TestMain::counts.activate;
+
+    OtherTop::get()->window()->activateWindow();
+    settle();
+    EXPECT_EQ(OtherTop::counts.activate, 2);
+    EXPECT_EQ(Form::activeForm(), OtherTop::get());
+
+    TestMain::get()->window()->activateWindow();
+    settle();
+    EXPECT_EQ(TestMain::counts.activate, mainActivations + 1);
+    EXPECT_EQ(PageA::counts.activate, 1);  // the main window's own activation only
+    EXPECT_EQ(Form::activeForm(), TestMain::get());
+
+    TopForm::get()->window()->activateWindow();
+    settle();
+    EXPECT_EQ(TopForm::counts.activate, 2);
+    EXPECT_EQ(OtherTop::counts.activate, 2);
+}
+
+// A message box, or another application, in between is no activation when the program's active form
+// gets the focus back; a form of the program coming to the front straight from outside is one.
+TEST_F(FormsTest, ReturnFromAMessageBoxOrAnotherApplicationIsNoActivation) {
+    OtherTop::show();
+    TopForm::show();
+    settle();
+    ASSERT_EQ(TopForm::counts.activate, 1);
+
+    // A real box, opened by a handler of the active form and closed by the operator.
+    platform::setMsgBoxResponder({});
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    platform::dispatch([] { platform::MsgBox(QStringLiteral("notice"), platform::MsgStyle::Ok); });
+    TopForm::get()->window()->activateWindow();
+    settle();
+    EXPECT_EQ(TopForm::counts.activate, 1);
+    EXPECT_EQ(OtherTop::counts.activate, 1);
+
+    // Another application's window takes the focus, and the operator comes back.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    settle();
+    TopForm::get()->window()->activateWindow();
+    settle();
+    EXPECT_EQ(TopForm::counts.activate, 1);
+
+    // Out again, and back straight to the other form: the program's active form changes.
+    elsewhere.activateWindow();
+    settle();
+    OtherTop::get()->window()->activateWindow();
+    settle();
+    EXPECT_EQ(OtherTop::counts.activate, 2);
+    EXPECT_EQ(TopForm::counts.activate, 1);
+    EXPECT_EQ(Form::activeForm(), OtherTop::get());
+}
+
+// The window system's answers to the program's own show() are no second activation, however late
+// they come: two forms shown in one handler activate once each, the last one shown is active.
+TEST_F(FormsTest, TheWindowSystemFollowingShowIsNoSecondActivation) {
+    platform::dispatch([] {
+        OtherTop::show();
+        TopForm::show();
+    });
+    settle();
+    EXPECT_EQ(OtherTop::counts.activate, 1);
+    EXPECT_EQ(TopForm::counts.activate, 1);
+    EXPECT_EQ(Form::activeForm(), TopForm::get());
+
+    // Closing the active form: the program picks the form active before it, once.
+    TopForm::unload();
+    settle();
+    EXPECT_EQ(OtherTop::counts.activate, 2);
+    EXPECT_EQ(Form::activeForm(), OtherTop::get());
 }
 
 TEST_F(FormsTest, ClickOnAnotherTopLevelActivatesIt) {
