@@ -87,17 +87,19 @@ TEST_F(ClockTest, DrawsTheLeadingNumberOfEachBoxAsFourDigits) {
 
 TEST_F(ClockTest, EachClockDrawsOnlyItsOwnImagesAndNeverWritesTheBoxes) {
     Vemrik* v = console();
+    for (Clock c : {Clock::Red, Clock::Blue}) putClock(c, QStringLiteral("33"), QStringLiteral("33"));
+    for (Clock c : {Clock::Red, Clock::Blue, Clock::Common}) draw(c);
     put(v->Text3, QStringLiteral("7"));
     put(v->Text5, QStringLiteral("05"));
     put(v->Text4, QStringLiteral("3"));
     put(v->Text6, QStringLiteral("00"));
     VisKlokkeR();
     EXPECT_EQ(digits(Clock::Red), QStringLiteral("0705"));
-    EXPECT_EQ(digits(Clock::Blue), QStringLiteral("----"));
-    EXPECT_EQ(digits(Clock::Common), QStringLiteral("----"));
+    EXPECT_EQ(digits(Clock::Blue), QStringLiteral("3333"));
+    EXPECT_EQ(digits(Clock::Common), QStringLiteral("3333"));
     VisKlokkeB();
     EXPECT_EQ(digits(Clock::Blue), QStringLiteral("0300"));
-    EXPECT_EQ(digits(Clock::Common), QStringLiteral("----"));
+    EXPECT_EQ(digits(Clock::Common), QStringLiteral("3333"));
     VisFellesKlokke();
     EXPECT_EQ(digits(Clock::Common), QStringLiteral("0705"));
     EXPECT_EQ(v->Text3.text(), QStringLiteral("7"));
@@ -108,6 +110,8 @@ TEST_F(ClockTest, EachClockDrawsOnlyItsOwnImagesAndNeverWritesTheBoxes) {
 
 TEST_F(ClockTest, DrawingWhileTheDisplayIsClosedLoadsItHidden) {
     console();
+    Spillerform::unload();
+    settle();
     ASSERT_FALSE(Spillerform::isLoaded());
     putClock(Clock::Red, QStringLiteral("4"), QStringLiteral("00"));
     M.Spraak = QStringLiteral("English");
@@ -190,4 +194,30 @@ TEST_F(ClockTest, AMissingOrUnreadableDigitKeepsItsLastPictureAndTheRestIsDrawn)
                   digits(c.clock))
             << "drawn again once the file is back";
     }
+}
+
+// Through the console's own boxes: its change handler draws, the drawing fails on one picture, and
+// the clock keeps the time the referee typed.
+TEST_F(ClockTest, AFailedRedrawFromTheConsoleResetsNoClock) {
+    Vemrik* v = console();
+    M.Klasse = QStringLiteral("BC3");
+    QFile::remove(platform::programFile(QStringLiteral("TalletR7.jpg")));
+    QFile::remove(platform::programFile(QStringLiteral("TalletB4.jpg")));
+    testing::internal::CaptureStderr();
+    v->Text3.setText(QStringLiteral("17"));
+    v->Text5.setText(QStringLiteral("27"));
+    v->Text4.setText(QStringLiteral("4"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(v->Text3.text(), QStringLiteral("17"));
+    EXPECT_EQ(v->Text5.text(), QStringLiteral("27"));
+    EXPECT_EQ(v->Text4.text(), QStringLiteral("4"));
+    EXPECT_EQ(M.RKlokkeMin, 17);
+    EXPECT_EQ(M.RKlokkeSek, 27);
+    EXPECT_EQ(M.BKlokkeMin, 4);
+    EXPECT_EQ(digits(Clock::Red).at(0), QLatin1Char('1'));
+    EXPECT_EQ(digits(Clock::Red).mid(2), QStringLiteral("27"));
+    EXPECT_EQ(digits(Clock::Blue).at(0), QLatin1Char('0'));
+    EXPECT_NE(err.find("TalletR7.jpg"), std::string::npos) << err;
+    EXPECT_NE(err.find("TalletB4.jpg"), std::string::npos) << err;
+    EXPECT_TRUE(boxes().empty());
 }
