@@ -37,7 +37,10 @@ public:
           Image1(this),
           Label1(this),
           Grid1(this),
+          Check1(this),
           Timer1(this) {
+        Check1.setGeometryTwips(120, 3000, 2400, 300);
+        Check1.onClick([this] { ++checkClicks; });
         Text1.onChange([this] { changes.push_back(Text1.text()); });
         Option1.onClick([this] { ++option1Clicks; });
         Option2.onClick([this] { ++option2Clicks; });
@@ -55,10 +58,11 @@ public:
     platform::Image Image1;
     platform::Label Label1;
     platform::Grid Grid1;
+    platform::CheckBox Check1;
     platform::Timer Timer1;
 
     std::vector<QString> changes;
-    int option1Clicks = 0, option2Clicks = 0, comboClicks = 0, ticks = 0;
+    int option1Clicks = 0, option2Clicks = 0, comboClicks = 0, checkClicks = 0, ticks = 0;
     std::vector<int> scrollValues;
 };
 
@@ -107,6 +111,70 @@ TEST_F(ControlsTest, ScrollBarChangeRunsOnANewValueOnly) {
     EXPECT_EQ(p->HScroll1.bar()->pageStep(), 1);
     p->HScroll1.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(p->scrollValues.back(), 7);
+}
+
+// The old runtime refused a value outside Min..Max with the run-time error "Invalid property value":
+// the value stays, the change handler does not run, and in a handler the error stops that handler.
+TEST_F(ControlsTest, ScrollBarRefusesAValueOutsideItsRange) {
+    Panel* p = Panel::get();
+    p->HScroll1.setValue(5);
+    for (int value : {-1, 101, 32767, -32768}) {
+        SCOPED_TRACE(value);
+        QString error;
+        try {
+            p->HScroll1.setValue(value);
+        } catch (const platform::RuntimeError& e) {
+            error = e.message();
+        }
+        EXPECT_EQ(error, QStringLiteral("Invalid property value"));
+        EXPECT_EQ(p->HScroll1.value(), 5);
+        EXPECT_EQ(p->scrollValues, (std::vector<int>{5}));
+    }
+    p->HScroll1.setValue(100);
+    p->HScroll1.setValue(0);  // both ends are in range
+    EXPECT_EQ(p->scrollValues, (std::vector<int>{5, 100, 0}));
+
+    bool handlerWentOn = false;
+    testing::internal::CaptureStderr();
+    platform::dispatch([&] {
+        p->HScroll1.setValue(101);
+        handlerWentOn = true;
+    });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(handlerWentOn);
+    EXPECT_NE(err.find("Invalid property value"), std::string::npos) << err;
+
+    // Min may lie above Max: the range is between them, and both read back as set.
+    p->HScroll1.setMin(10);
+    p->HScroll1.setMax(0);
+    EXPECT_EQ(p->HScroll1.min(), 10);
+    EXPECT_EQ(p->HScroll1.max(), 0);
+    p->HScroll1.setValue(7);
+    EXPECT_EQ(p->HScroll1.value(), 7);
+    EXPECT_THROW(p->HScroll1.setValue(11), platform::RuntimeError);
+    EXPECT_EQ(p->HScroll1.value(), 7);
+}
+
+// A check box's click handler runs when its value changes, from code or by the operator's click.
+TEST_F(ControlsTest, CheckBoxClickRunsOnEveryChange) {
+    Panel* p = Panel::get();
+    p->Check1.setValue(true);
+    EXPECT_EQ(p->checkClicks, 1);
+    EXPECT_TRUE(p->Check1.value());
+    p->Check1.setValue(true);  // no change, no click
+    EXPECT_EQ(p->checkClicks, 1);
+    p->Check1.setValue(false);
+    EXPECT_EQ(p->checkClicks, 2);
+    EXPECT_FALSE(p->Check1.value());
+
+    Panel::show();
+    QTest::mouseClick(p->Check1.widget(), Qt::LeftButton, {}, QPoint(6, p->Check1.widget()->height() / 2));
+    EXPECT_EQ(p->checkClicks, 3);
+    EXPECT_TRUE(p->Check1.value());
+    p->Check1.setEnabled(false);
+    QTest::mouseClick(p->Check1.widget(), Qt::LeftButton, {}, QPoint(6, p->Check1.widget()->height() / 2));
+    EXPECT_EQ(p->checkClicks, 3);  // a disabled box takes no click
+    EXPECT_TRUE(p->Check1.value());
 }
 
 TEST_F(ControlsTest, ComboClickOnlyOnAPickFromTheList) {
@@ -163,6 +231,10 @@ TEST_F(ControlsTest, TickDuringAMessageBoxIsHeldUntilTheHandlerReturns) {
     Panel* p = Panel::get();
     p->Timer1.setInterval(5);
     int ticksInsideBox = -1;
+    int fallenDue = 0;  // what the event loop delivered to the timer while the box was open
+    QTimer* timer = p->window()->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    QObject::connect(timer, &QTimer::timeout, timer, [&] { ++fallenDue; });
     platform::setMsgBoxResponder([&](const QString&, platform::MsgStyle, const QString&) {
         p->Timer1.setEnabled(true);
         QElapsedTimer t;
@@ -177,9 +249,11 @@ TEST_F(ControlsTest, TickDuringAMessageBoxIsHeldUntilTheHandlerReturns) {
         platform::MsgBox(QStringLiteral("held"), platform::MsgStyle::Ok);
         ticksWhenHandlerEnded = p->ticks;
     });
+    const int heldInBox = fallenDue;
     EXPECT_EQ(ticksInsideBox, 0);
     EXPECT_EQ(ticksWhenHandlerEnded, 0);
-    EXPECT_GE(p->ticks, 1);  // delivered once the handler had returned
+    ASSERT_GT(heldInBox, 0) << "no tick fell due while the box was open";
+    EXPECT_EQ(p->ticks, heldInBox);  // each one delivered once the handler had returned
     p->Timer1.setEnabled(false);
 }
 
@@ -270,15 +344,24 @@ TEST_F(ControlsTest, EnablingARunningTimerKeepsItsPhase) {
     EXPECT_LT(at[0], again + 300);  // a restarted phase would tick no earlier than again + 300
 }
 
+// The form is destroyed only once the event loop runs again; a tick due by then must not reach it.
 TEST_F(ControlsTest, UnloadStopsTheFormsTimers) {
     Panel* p = Panel::get();
+    int ticks = 0;
+    p->Timer1.onTimer([&] { ++ticks; });
     p->Timer1.setInterval(5);
     p->Timer1.setEnabled(true);
-    Panel::unload();
     QElapsedTimer t;
     t.start();
+    while (ticks == 0 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_EQ(ticks, 1);
+    QThread::msleep(20);  // the next ticks are due
+    Panel::unload();
+    EXPECT_FALSE(p->Timer1.enabled());  // the unloaded form still exists here
+    t.restart();
     while (t.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    SUCCEED();  // no tick reached the destroyed form
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(Panel::isLoaded());
 }
 
 TEST_F(ControlsTest, MessageBoxTitleDefaultsToTheProgramsTitle) {
