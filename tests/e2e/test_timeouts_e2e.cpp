@@ -1,0 +1,164 @@
+// A time-out during a running match, through clicks as the referee's table does it: Time Out on
+// the console, a red medical time-out counted down to its end on the time-out window and the
+// audience display, and back to the console with the match as it was.
+
+#include <QAbstractSlider>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QVariant>
+
+#include "console/Vemrik.h"
+#include "platform/Database.h"
+#include "setup/NyttSpill.h"
+#include "shell/MDIForm1.h"
+#include "shell/Startbilde.h"
+#include "store/Module1.h"
+#include "tests/support/Fixture.h"
+#include "timeouts/TimeOut.h"
+#include "timeouts/TimeOut2.h"
+
+namespace {
+
+class TimeOutsE2E : public GuiTest {
+protected:
+    static void click(platform::Control& control) {
+        QTest::mouseClick(control.widget(), Qt::LeftButton);
+        settle();
+    }
+
+    static void type(platform::TextBox& box, const QString& text) {
+        QTest::mouseClick(box.widget(), Qt::LeftButton);
+        QTest::keyClicks(box.edit(), text);
+    }
+
+    // The points bar's arrow, clicked `n` times.
+    static void addPoints(platform::HScrollBar& bar, int n) {
+        for (int i = 0; i < n; ++i) bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        settle();
+    }
+
+    // Everything of the match that a time-out must leave alone.
+    static QStringList matchState() {
+        Vemrik* v = Vemrik::get();
+        QStringList s;
+        for (platform::TextBox* t : {&v->Text3, &v->Text5, &v->Text4, &v->Text6, &v->Text11, &v->Text19})
+            s << t->text();
+        s << v->Label4.caption() << QString::number(v->HScroll1.value())
+          << QString::number(v->HScroll2.value());
+        s << QString::number(M.RKlokkeMin) << QString::number(M.RKlokkeSek) << QString::number(M.BKlokkeMin)
+          << QString::number(M.BKlokkeSek) << QString::number(M.RPoengSum) << QString::number(M.BPoengSum)
+          << QString::number(M.AktivOmgangNr) << QString::number(M.AktivKampNr) << M.RNavn << M.BNavn;
+        for (int omgang = 1; omgang <= 6; ++omgang)
+            s << QString::number(*M.RPoengOmgang.get(omgang)) + "-" +
+                     QString::number(*M.BPoengOmgang.get(omgang));
+        return s;
+    }
+
+    static QStringList storedEnds() {
+        QStringList rows;
+        // A set of its own: the program's shared set stays as the console left it.
+        auto rs = platform::Recordset::open(
+            M.KampDb, QStringLiteral("SELECT * FROM VemrikSystem ORDER BY KampNr, OmgangNr"));
+        for (; !rs->eof(); rs->moveNext()) {
+            QStringList cells;
+            for (const QString& name : rs->fieldNames()) cells << name + "=" + rs->field(name).toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+};
+
+TEST_F(TimeOutsE2E, RedMedicalTimeOutFromARunningMatchLeavesTheMatchAsItWas) {
+    ASSERT_TRUE(openDatabase());
+    M.Spraak = QStringLiteral("Norsk");
+    NyttSpill::show();
+    settle();
+    NyttSpill* f = NyttSpill::get();
+    click(f->Command1);  // BC1
+    type(f->Text1, QStringLiteral("Rød Spiller"));
+    type(f->Text2, QStringLiteral("Blå Spiller"));
+    click(f->Command11);  // Next: the console
+    Vemrik* v = Vemrik::get();
+    ASSERT_FALSE(v->isHidden());
+
+    // End 1 played and closed, end 2 under way with the red clock run for a while.
+    click(v->Command11);  // Start First End
+    click(v->Command1);   // red clock
+    for (int i = 0; i < 20; ++i) v->Timer1_Timer();
+    click(v->Command2);
+    addPoints(v->HScroll1, 3);
+    addPoints(v->HScroll2, 1);
+    answer(platform::MsgAnswer::Yes);
+    click(v->Command5);  // Next End
+    click(v->Command3);  // blue clock
+    for (int i = 0; i < 7; ++i) v->Timer2_Timer();
+    click(v->Command4);
+    addPoints(v->HScroll2, 2);
+    ASSERT_EQ(M.AktivOmgangNr, 2);
+    const QStringList ends = storedEnds();
+    ASSERT_EQ(ends.size(), 1);
+    const QStringList before = matchState();
+
+    // Time Out opens the time-out window with no kind chosen.
+    ASSERT_TRUE(v->Command14.enabled());
+    click(v->Command14);
+    ASSERT_TRUE(TimeOut::isLoaded());
+    TimeOut* w = TimeOut::get();
+    EXPECT_FALSE(w->isHidden());
+    EXPECT_TRUE(M.TimeOutAktiv);
+    EXPECT_EQ(w->Label1.caption(), QStringLiteral("Time Out"));
+    EXPECT_EQ(w->Text7.text() + ":" + w->Text8.text(), QStringLiteral("0:00"));
+
+    // Red medical time-out: the audience display turns red with the full time.
+    click(w->Command1);
+    ASSERT_TRUE(TimeOut2::isLoaded());
+    TimeOut2* d = TimeOut2::get();
+    EXPECT_FALSE(d->isHidden());
+    EXPECT_EQ(d->backColor(), 0xFFu);
+    EXPECT_EQ(d->Label2.caption(), QString::fromUtf8("Rød   "));
+    EXPECT_EQ(d->Label1.caption(), QStringLiteral("Medisinsk Time Out  "));
+    EXPECT_EQ(QFileInfo(d->Image1[0].pictureFile()).fileName(), QStringLiteral("TalletR1.jpg"));
+    EXPECT_EQ(w->Label1.caption(), QString::fromUtf8("Rød - Medisinsk Time Out"));
+
+    click(w->Command7);  // Start
+    EXPECT_TRUE(w->Timer3.enabled());
+    EXPECT_FALSE(w->Command9.enabled());
+    int ticks = 0;
+    while (w->Timer3.enabled() && ticks < 1000) {
+        w->Timer3_Timer();
+        ++ticks;
+        if (ticks == 300) {
+            EXPECT_EQ(w->Text7.text() + ":" + w->Text8.text(), QStringLiteral("5:00"));
+            EXPECT_EQ(QFileInfo(d->Image1[1].pictureFile()).fileName(), QStringLiteral("TalletR5.jpg"));
+        }
+    }
+    EXPECT_EQ(ticks, 601);
+    EXPECT_EQ(platform::beepCount(), 3 + 3);  // the notices at 1:00, 0:30 and 0:10, then three at time-up
+    EXPECT_EQ(w->Text11.text(), QStringLiteral("-  - Tiden er ute -  -"));
+    EXPECT_TRUE(w->Text11.visible());
+    EXPECT_EQ(QFileInfo(d->Image1[3].pictureFile()).fileName(), QStringLiteral("TalletR0.jpg"));
+    grab(w->window(), QStringLiteral("e2e_timeout_window_time_up"));
+
+    // Back to the console: both time-out windows close, the match is as it was.
+    click(w->Command9);
+    settle();
+    EXPECT_FALSE(TimeOut::isLoaded());
+    EXPECT_FALSE(TimeOut2::isLoaded());
+    EXPECT_FALSE(M.TimeOutAktiv);
+    EXPECT_TRUE(Vemrik::isLoaded());
+    EXPECT_EQ(MDIForm1::get()->shownPage(), Vemrik::get());
+    EXPECT_EQ(matchState(), before);
+    EXPECT_EQ(storedEnds(), ends);
+    EXPECT_TRUE(boxes().size() == 1u);  // only Next End's question
+
+    // The next Time Out opens a fresh window.
+    click(v->Command14);
+    ASSERT_TRUE(TimeOut::isLoaded());
+    EXPECT_FALSE(TimeOut::get()->isHidden());
+    EXPECT_EQ(TimeOut::get()->Label1.caption(), QStringLiteral("Time Out"));
+    EXPECT_TRUE(TimeOut::get()->Command7.enabled());
+}
+
+}  // namespace
