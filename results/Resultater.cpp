@@ -1,6 +1,9 @@
 #include "results/Resultater.h"
 
+#include <vector>
+
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -114,31 +117,28 @@ const char* const kReadFailed =
     "The match results could not be read from the match database.";
 const char* const kReadFailedTitle = "Kampresultatene kunne ikke leses / The results could not be read";
 
-// Cells of a record row.
-QString numberCell(const QVariant& v) {
-    return v.isNull() ? QString() : v.toString();
-}
-
-// Minutes, then ":0" for seconds below 10 and ":" otherwise, then the seconds: 4:05, 0:30, 12:00.
-QString timeCell(const QVariant& minutes, const QVariant& seconds) {
-    const bool pad = !seconds.isNull() && seconds.toLongLong() < 10;
-    return numberCell(minutes) + (pad ? QStringLiteral(":0") : QStringLiteral(":")) + numberCell(seconds);
-}
-
-// Yes/no fields hold -1 or 0; any value other than 0 counts as yes.
-QString flagCell(const QVariant& v) {
-    return !v.isNull() && v.toLongLong() != 0 ? QStringLiteral("X") : QStringLiteral("-");
-}
-
-QString recordRow(platform::Recordset& rs) {
-    const auto f = [&rs](const char* name) { return rs.field(QString::fromLatin1(name)); };
-    const QStringList cells = {
-        numberCell(f("KampNr")),  numberCell(f("OmgangNr")),      f("KampNavn").toString(),
-        f("RSpiller").toString(), f("BSpiller").toString(),       numberCell(f("RPoeng")),
-        numberCell(f("BPoeng")),  timeCell(f("RMin"), f("RSek")), timeCell(f("BMin"), f("BSek")),
-        flagCell(f("TieBreak")),  flagCell(f("AdvarselR")),       flagCell(f("AdvarselB")),
+// A record row as the grid takes it: the twelve cells joined by tabs, formed by the query itself
+// (100,000 stored ends must list within a second). Numbers as plain decimals and texts as stored,
+// a field without a value as an empty cell; a time as the minutes, ":0" for seconds below 10 or
+// ":" otherwise, and the seconds (4:05, 0:30, 12:00, 3:60); a yes/no field as "X" for any value
+// other than 0 and "-" for 0 or none.
+QString rowQuery(const QString& where) {
+    const auto value = [](const char* field) {
+        return QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(field));
     };
-    return cells.join(QLatin1Char('\t'));
+    const auto time = [&](const char* minutes, const char* seconds) {
+        return QStringLiteral("%1 || CASE WHEN %3 < 10 THEN ':0' ELSE ':' END || %2")
+            .arg(value(minutes), value(seconds), QLatin1String(seconds));
+    };
+    const auto flag = [](const char* field) {
+        return QStringLiteral("CASE WHEN %1 <> 0 THEN 'X' ELSE '-' END").arg(QLatin1String(field));
+    };
+    const QStringList cells = {value("KampNr"),   value("OmgangNr"),    value("KampNavn"),
+                               value("RSpiller"), value("BSpiller"),    value("RPoeng"),
+                               value("BPoeng"),   time("RMin", "RSek"), time("BMin", "BSek"),
+                               flag("TieBreak"),  flag("AdvarselR"),    flag("AdvarselB")};
+    return QStringLiteral("SELECT %1 AS Rad FROM VemrikSystem %2 ORDER BY rowid")
+        .arg(cells.join(QStringLiteral(" || char(9) || ")), where);
 }
 
 // The heading row and the match-number column in the fixed-cell colour, every other cell in the
@@ -153,6 +153,34 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
     }
 };
+
+// Appends one row per tab-separated line, as the grid's AddItem does, in bulk: the row count
+// changes once, each cell is made whole before it goes in, and the view repaints once at the end.
+// A hundred thousand rows one AddItem at a time would take seconds.
+void appendRows(platform::Grid& grid, const QStringList& lines) {
+    QTableWidget* table = grid.table();
+    const int first = grid.rows();
+    std::vector<Qt::Alignment> align(grid.cols());
+    for (int c = 0; c < grid.cols(); ++c)
+        align[c] = grid.colAlignment(c) == platform::Align::Left ? (Qt::AlignLeft | Qt::AlignVCenter)
+                                                                 : (Qt::AlignHCenter | Qt::AlignVCenter);
+    table->setUpdatesEnabled(false);
+    grid.setRows(first + int(lines.size()));
+    {
+        // The rows exist already; the cells' own change signals would only ask for repaints.
+        const QSignalBlocker quiet(table->model());
+        for (int r = 0; r < lines.size(); ++r) {
+            const QStringList cells = lines[r].split(QLatin1Char('\t'));
+            for (int c = 0; c < grid.cols() && c < cells.size(); ++c) {
+                auto* item = new QTableWidgetItem(cells[c]);
+                item->setTextAlignment(align[c]);
+                table->setItem(first + r, c, item);
+            }
+        }
+    }
+    table->setUpdatesEnabled(true);
+    table->viewport()->update();
+}
 
 }  // namespace
 
@@ -262,12 +290,11 @@ void Resultater::Form_Activate() {
 }
 
 void Resultater::Les_DataBase() {
-    list(QStringLiteral("SELECT * FROM VemrikSystem ORDER BY rowid"), {}, kTitleAll);
+    list(rowQuery(QString()), {}, kTitleAll);
 }
 
 void Resultater::Vis_Resultater_TB() {
-    list(QStringLiteral("SELECT * FROM VemrikSystem WHERE KampNr = ? AND TieBreak <> 0 ORDER BY rowid"),
-         {int(ValgtKampNr)}, kTitleTieBreak);
+    list(rowQuery(QStringLiteral("WHERE KampNr = ? AND TieBreak <> 0")), {int(ValgtKampNr)}, kTitleTieBreak);
 }
 
 void Resultater::list(const QString& sql, const QVariantList& params, const Row& title) {
@@ -276,17 +303,15 @@ void Resultater::list(const QString& sql, const QVariantList& params, const Row&
     QStringList rows;
     const bool read = platform::reportOnFailure(QString::fromUtf8(kReadFailed), [&] {
         M.KampRs = platform::Recordset::open(M.KampDb, sql, params);
-        for (platform::Recordset& rs = *M.KampRs; !rs.eof(); rs.moveNext()) rows << recordRow(rs);
+        const QString rad = QStringLiteral("Rad");
+        for (platform::Recordset& rs = *M.KampRs; !rs.eof(); rs.moveNext()) rows << rs.field(rad).toString();
     });
     if (!read) {
         showReadFailure();
         return;
     }
-    QTableWidget* table = MSFlexGrid1.table();
-    table->setUpdatesEnabled(false);
     MSFlexGrid1.setRows(1);
-    for (const QString& row : rows) MSFlexGrid1.addItem(row);
-    table->setUpdatesEnabled(true);
+    appendRows(MSFlexGrid1, rows);
     MSFlexGrid1.setVisible(true);
 }
 

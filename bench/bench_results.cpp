@@ -1,0 +1,130 @@
+// The results window on a match database of 100,000 stored ends: opening it (load, activation,
+// match-number list and the grid of every stored end), and listing the ends again with its button.
+// Goal: opening at most 1 s median. Medians of 10 repetitions.
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "platform/ProgramFolder.h"
+#include "results/Resultater.h"
+#include "store/MatchStore.h"
+#include "store/Module1.h"
+#include "tools/EmptyDatabase.h"
+
+namespace {
+
+constexpr int kEnds = 100000;
+constexpr int kEndsPerMatch = 6;
+
+class StoredEnds {
+public:
+    StoredEnds() {
+        platform::setMsgBoxResponder([](const QString& prompt, platform::MsgStyle, const QString&) {
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(prompt));
+            std::abort();
+            return platform::MsgAnswer::Ok;
+        });
+        platform::setProgramFolder(dir_.path());
+        const QString path = platform::programFile(QString::fromLatin1(kKampDatabaseFil));
+        if (!createEmptyMatchDatabase(path)) std::abort();
+        fill(path);
+        if (!openMatchDatabase()) std::abort();
+        M.Spraak = QStringLiteral("Norsk");
+        M.AktivKampNr = kEnds / kEndsPerMatch + 2;
+    }
+
+private:
+    static void fill(const QString& path) {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(
+            db,
+            "INSERT INTO VemrikSystem (KampNr, KampNavn, RSpiller, BSpiller, RPoeng, BPoeng, "
+            "OmgangNr, RMin, RSek, BMin, BSek, TieBreak, AdvarselR, AdvarselB) "
+            "VALUES (?, 'Boccia Ind. BC1', 'Ola Nordmann (NOR)', 'Jens Hansen (DEN)', ?, ?, ?, "
+            "?, ?, 2, 5, ?, ?, 0)",
+            -1, &s, nullptr);
+        for (int i = 0; i < kEnds; ++i) {
+            sqlite3_bind_int(s, 1, i / kEndsPerMatch + 1);
+            sqlite3_bind_int(s, 2, i % 4);
+            sqlite3_bind_int(s, 3, (i + 1) % 3);
+            sqlite3_bind_int(s, 4, i % kEndsPerMatch + 1);
+            sqlite3_bind_int(s, 5, i % 5);
+            sqlite3_bind_int(s, 6, i % 60);
+            sqlite3_bind_int(s, 7, i % 10 == 9 ? -1 : 0);
+            sqlite3_bind_int(s, 8, i % 7 == 0 ? -1 : 0);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+
+    QTemporaryDir dir_;
+};
+
+void setUp() {
+    static StoredEnds ends;
+}
+
+void closeWindow() {
+    Resultater::unload();
+    QCoreApplication::processEvents();  // the unloaded window is destroyed
+}
+
+// The main window's results button: the window loads, activates and fills its grid.
+void BM_OpenResults(benchmark::State& state) {
+    setUp();
+    for (auto _ : state) {
+        Resultater::show();
+        state.PauseTiming();
+        if (Resultater::get()->MSFlexGrid1.rows() != kEnds + 1)
+            state.SkipWithError("not every end is listed");
+        closeWindow();
+        state.ResumeTiming();
+    }
+}
+
+// The window's own "Vis Kampresultater fra database" on a grid already full.
+void BM_ListAgain(benchmark::State& state) {
+    setUp();
+    Resultater::show();
+    for (auto _ : state) Resultater::get()->Command3_Click();
+    closeWindow();
+}
+
+BENCHMARK(BM_OpenResults)
+    ->Repetitions(10)
+    ->Iterations(1)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListAgain)
+    ->Repetitions(10)
+    ->Iterations(1)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::destroyAllForms();
+    return 0;
+}
