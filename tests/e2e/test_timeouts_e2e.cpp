@@ -39,6 +39,20 @@ protected:
         settle();
     }
 
+    // A BC1 match defined on the new-match form and its console shown.
+    Vemrik* startMatch(const char* spraak) {
+        EXPECT_TRUE(openDatabase());
+        M.Spraak = QString::fromLatin1(spraak);
+        NyttSpill::show();
+        settle();
+        NyttSpill* f = NyttSpill::get();
+        click(f->Command1);  // BC1
+        type(f->Text1, QStringLiteral("Rød Spiller"));
+        type(f->Text2, QStringLiteral("Blå Spiller"));
+        click(f->Command11);  // Next: the console
+        return Vemrik::get();
+    }
+
     // Everything of the match that a time-out must leave alone.
     static QStringList matchState() {
         Vemrik* v = Vemrik::get();
@@ -71,16 +85,7 @@ protected:
 };
 
 TEST_F(TimeOutsE2E, RedMedicalTimeOutFromARunningMatchLeavesTheMatchAsItWas) {
-    ASSERT_TRUE(openDatabase());
-    M.Spraak = QStringLiteral("Norsk");
-    NyttSpill::show();
-    settle();
-    NyttSpill* f = NyttSpill::get();
-    click(f->Command1);  // BC1
-    type(f->Text1, QStringLiteral("Rød Spiller"));
-    type(f->Text2, QStringLiteral("Blå Spiller"));
-    click(f->Command11);  // Next: the console
-    Vemrik* v = Vemrik::get();
+    Vemrik* v = startMatch("Norsk");
     ASSERT_FALSE(v->isHidden());
 
     // End 1 played and closed, end 2 under way with the red clock run for a while.
@@ -159,6 +164,70 @@ TEST_F(TimeOutsE2E, RedMedicalTimeOutFromARunningMatchLeavesTheMatchAsItWas) {
     EXPECT_FALSE(TimeOut::get()->isHidden());
     EXPECT_EQ(TimeOut::get()->Label1.caption(), QStringLiteral("Time Out"));
     EXPECT_TRUE(TimeOut::get()->Command7.enabled());
+}
+
+// A warning pending at Next End hands the end over to a penalty: both time-out windows open for
+// it, the referee chooses two minutes and runs them, and the end closes once the warning is released.
+TEST_F(TimeOutsE2E, PenaltyFromNextEndWithAWarningPending) {
+    Vemrik* v = startMatch("English");
+    click(v->Command11);  // Start First End
+    addPoints(v->HScroll1, 2);
+    click(v->Command12);  // red warning
+    ASSERT_TRUE(M.RAdvarsel);
+
+    answer(platform::MsgAnswer::Yes);
+    click(v->Command5);  // Next End
+    ASSERT_TRUE(TimeOut::isLoaded());
+    ASSERT_TRUE(TimeOut2::isLoaded());
+    TimeOut* w = TimeOut::get();
+    TimeOut2* d = TimeOut2::get();
+    EXPECT_FALSE(w->isHidden());
+    EXPECT_FALSE(d->isHidden());
+    EXPECT_FALSE(M.StraffeVenter);
+    EXPECT_EQ(w->Label1.caption(), QStringLiteral("Straffe/Penalty"));
+    EXPECT_EQ(w->Text7.text() + ":" + w->Text8.text(), QStringLiteral("0:00"));
+    for (platform::CommandButton* b : w->kindButtons()) EXPECT_FALSE(b->enabled());
+    EXPECT_TRUE(w->Option1.visible() && w->Option1.value());
+    EXPECT_TRUE(w->Option2.visible());
+    EXPECT_EQ(d->Label2.caption(), QStringLiteral("  Penalty    "));
+    EXPECT_EQ(d->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(M.AktivOmgangNr, 1);
+    EXPECT_TRUE(storedEnds().isEmpty());
+
+    click(w->Option2);
+    EXPECT_EQ(w->Text7.text() + ":" + w->Text8.text(), QStringLiteral("2:00"));
+    click(w->Command7);  // Start shows the display again with the chosen time
+    EXPECT_EQ(QFileInfo(d->Image1[1].pictureFile()).fileName(), QStringLiteral("Tallet 2.jpg"));
+    int ticks = 0;
+    while (w->Timer3.enabled() && ticks < 1000) {
+        w->Timer3_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 121);
+    EXPECT_EQ(platform::beepCount(), 3 + 3);  // notices at 1:00, 0:30 and 0:15, then three at time-up
+    EXPECT_EQ(w->Text11.text(), QStringLiteral("-  - The time for Penalty has expired -  -"));
+    for (platform::CommandButton* b : w->kindButtons()) EXPECT_TRUE(b->enabled());
+    click(w->Command9);
+    EXPECT_FALSE(TimeOut::isLoaded());
+    EXPECT_FALSE(TimeOut2::isLoaded());
+
+    // Still pending: the next Next End opens the penalty again and stores nothing.
+    answer(platform::MsgAnswer::Yes);
+    click(v->Command5);
+    ASSERT_TRUE(TimeOut::isLoaded());
+    EXPECT_EQ(TimeOut::get()->Text7.text(), QStringLiteral("0"));
+    for (platform::CommandButton* b : TimeOut::get()->kindButtons()) EXPECT_FALSE(b->enabled());
+    click(TimeOut::get()->Command9);
+    EXPECT_TRUE(storedEnds().isEmpty());
+
+    // Released: Next End closes the end.
+    click(v->Command6);
+    EXPECT_FALSE(M.RAdvarsel);
+    answer(platform::MsgAnswer::Yes);
+    click(v->Command5);
+    EXPECT_FALSE(TimeOut::isLoaded());
+    EXPECT_EQ(storedEnds().size(), 1);
+    EXPECT_EQ(M.AktivOmgangNr, 2);
 }
 
 }  // namespace
