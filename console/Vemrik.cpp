@@ -1,8 +1,14 @@
 #include "console/Vemrik.h"
 
+#include <algorithm>
 #include <initializer_list>
 
+#include <QEvent>
+#include <QIcon>
+#include <QPushButton>
 #include <QStringList>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "assets/Embedded.h"
 #include "display/Klokker.h"
@@ -53,6 +59,56 @@ Font skrift(double punkter, bool fet = true) {
 QPixmap bilde(const char* navn) {
     return assets::embeddedPicture(QString::fromLatin1(navn));
 }
+
+// The console's buttons break a long caption over two lines, as the referee's buttons always did,
+// rather than cutting it off: the picture on the left, the caption centred in the rest.
+class BruttTekst : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* hendelse) override {
+        if (hendelse->type() != QEvent::Paint) return false;
+        auto* knapp = static_cast<QPushButton*>(objekt);
+        QStylePainter p(knapp);
+        QStyleOptionButton valg;
+        valg.initFrom(knapp);
+        valg.state |= knapp->isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        p.drawControl(QStyle::CE_PushButtonBevel, valg);
+        QRect flate = knapp->rect().adjusted(4, 3, -4, -3);
+        const QIcon ikon = knapp->icon();
+        if (!ikon.isNull()) {
+            const QIcon::Mode modus = knapp->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+            // The picture goes beside the caption, or above it when a word would not fit beside it.
+            const int beside = flate.width() - knapp->iconSize().width() - 6;
+            int lengsteOrd = 0;
+            for (const QString& ord : knapp->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                lengsteOrd = std::max(lengsteOrd, knapp->fontMetrics().horizontalAdvance(ord));
+            if (lengsteOrd > beside) {
+                const int side = std::min(knapp->iconSize().height(), flate.height() * 2 / 5);
+                ikon.paint(&p, QRect(flate.center().x() - side / 2, flate.top(), side, side), Qt::AlignCenter,
+                           modus);
+                flate.setTop(flate.top() + side + 2);
+            } else {
+                const QSize str = knapp->iconSize();
+                const QRect plass(flate.left() + 2, flate.center().y() - str.height() / 2, str.width(),
+                                  str.height());
+                ikon.paint(&p, plass, Qt::AlignCenter, modus);
+                flate.setLeft(plass.right() + 4);
+            }
+        }
+        // A disabled caption fades halfway into the button's colour.
+        QColor tekst = knapp->palette().color(QPalette::ButtonText);
+        if (!knapp->isEnabled()) {
+            const QColor bak = knapp->palette().color(QPalette::Button);
+            tekst = QColor((tekst.red() + bak.red()) / 2, (tekst.green() + bak.green()) / 2,
+                           (tekst.blue() + bak.blue()) / 2);
+        }
+        p.setPen(tekst);
+        p.drawText(flate, Qt::AlignCenter | Qt::TextWordWrap, knapp->text());
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -154,13 +210,17 @@ void Vemrik::designWindow() {
     const Font navn = skrift(14);
     const Font tekst = skrift(9);
 
+    auto* brytTekst = new BruttTekst(window());
     auto settKnapp = [&](platform::CommandButton& b, int left, int top, int width, int height,
                          const char* tekst, platform::Colour farge, const char* ikon) {
         b.setGeometryTwips(left, top, width, height);
         b.setCaption(QString::fromUtf8(tekst));
         b.setBackColor(farge);
+        // Black captions also on the buttons of the red and blue halves, whose other captions are white.
+        b.setForeColor(0x000000);
         b.setFont(knapp);
         if (ikon) b.setPicture(bilde(ikon));
+        b.widget()->installEventFilter(brytTekst);
     };
     auto settBoks = [](platform::TextBox& t, int left, int top, int width, int height, const char* tekst,
                        platform::Colour farge, const Font& f) {
@@ -181,17 +241,17 @@ void Vemrik::designWindow() {
     // Title and the right-hand column.
     settEtikett(Label1, 120, 120, 16290, 720, "Dommer Skjerm", kMoerkBlaa, kBakgrunn, skrift(18));
     Label1.setAlignment(platform::Align::Center);
-    settKnapp(Command14, 14760, 2040, 1650, 1095, "Time Out", kOliven, assets::embedded::IconTimeOut);
-    settKnapp(Command15, 14760, 4200, 1650, 600, "  Oppvarming  2 minutter", 0xC0E0FF,
+    settKnapp(Command14, 14760, 2040, 1695, 1095, "Time Out", kOliven, assets::embedded::IconTimeOut);
+    settKnapp(Command15, 14760, 4200, 1695, 600, "  Oppvarming  2 minutter", 0xC0E0FF,
               assets::embedded::IconWarmUp);
     Command15.setVisible(false);
     // Above Next End, which stays shown (disabled) while the tie-break is offered.
-    settKnapp(Command9, 14760, 4920, 1650, 1095, "Start TieBreak omgang", 0xC0FFC0,
+    settKnapp(Command9, 14760, 4920, 1695, 1095, "Start TieBreak omgang", 0xC0FFC0,
               assets::embedded::IconTieBreak);
     Command9.setVisible(false);
-    settKnapp(Command11, 14760, 6240, 1650, 1095, "Start Første Omgang", kGroenn,
+    settKnapp(Command11, 14760, 6240, 1695, 1095, "Start Første Omgang", kGroenn,
               assets::embedded::IconStart);
-    settKnapp(Command5, 14760, 6240, 1650, 1095, "Neste Omgang", kOransje, assets::embedded::IconNextEnd);
+    settKnapp(Command5, 14760, 6240, 1695, 1095, "Neste Omgang", kOransje, assets::embedded::IconNextEnd);
     Command5.setVisible(false);
     settKnapp(Command10, 14520, 9720, 1890, 840, "Korrigering omgangsdata", kGroenn, nullptr);
 
@@ -215,8 +275,8 @@ void Vemrik::designWindow() {
     settBoks(Text11, 2880, 1800, 720, 495, "0", kLysRoed, navn);
     Text11.setAlignment(platform::Align::Center);
     Text11.setEnabled(false);
-    settBoks(Text3, 4680, 480, 780, 1095, "0", kLysRoed, klokke);
-    settBoks(Text7, 5460, 480, 180, 1095, ":", kLysRoed, klokke);
+    settBoks(Text3, 4680, 480, 720, 1095, "0", kLysRoed, klokke);
+    settBoks(Text7, 5400, 480, 240, 1095, ":", kLysRoed, klokke);
     settBoks(Text5, 5640, 480, 960, 1095, "00", kLysRoed, klokke);
     Text3.setAlignment(platform::Align::Right);
     Text7.setAlignment(platform::Align::Center);
@@ -255,8 +315,8 @@ void Vemrik::designWindow() {
     settBoks(Text19, 2880, 1800, 720, 495, "0", kLysBlaa, navn);
     Text19.setAlignment(platform::Align::Center);
     Text19.setEnabled(false);
-    settBoks(Text4, 4800, 480, 540, 1095, "0", kLysBlaa, klokke);
-    settBoks(Text8, 5340, 480, 180, 1095, ":", kLysBlaa, klokke);
+    settBoks(Text4, 4800, 480, 480, 1095, "0", kLysBlaa, klokke);
+    settBoks(Text8, 5280, 480, 240, 1095, ":", kLysBlaa, klokke);
     settBoks(Text6, 5520, 480, 960, 1095, "00", kLysBlaa, klokke);
     Text4.setAlignment(platform::Align::Right);
     Text8.setAlignment(platform::Align::Center);
@@ -352,10 +412,10 @@ void Vemrik::designWindow() {
     Frame1.setBackColor(0xC0FFC0);
     Frame1.setFont(tekst);
     Frame1.setVisible(false);
-    settEtikett(Label5, 120, 330, 3600, 600, "", platform::kButtonText, 0xC0FFC0, skrift(16));
+    settEtikett(Label5, 120, 330, 3600, 735, "", platform::kButtonText, 0xC0FFC0, skrift(16));
     Label5.setBorder(true);
     Label5.setAlignment(platform::Align::Center);
-    settEtikett(Label8, 120, 1020, 3600, 735, "Tie-Break", 0x40C0, 0xC0FFC0, skrift(11));
+    settEtikett(Label8, 120, 1110, 3600, 645, "Tie-Break", 0x40C0, 0xC0FFC0, skrift(11));
     Label8.setAlignment(platform::Align::Center);
 
     // Notice options: kept hidden, the first stays selected.
