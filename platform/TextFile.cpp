@@ -17,8 +17,13 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size()) {
-        if (error) *error = file.errorString();
+    // A disk that fills up may take only part of the text without any write reporting it: the new
+    // file replaces the old one only when it holds all of it.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        if (error)
+            *error = file.error() != QFileDevice::NoError
+                         ? file.errorString()
+                         : QStringLiteral("The file could not be written whole.");
         file.cancelWriting();
         return false;
     }

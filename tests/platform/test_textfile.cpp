@@ -1,5 +1,8 @@
 // Text files: lines written with CR LF and replaced at once; delimited fields read back.
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -61,6 +64,31 @@ TEST_F(TextFileTest, AWriteThatCannotBeDoneSaysWhy) {
     EXPECT_FALSE(platform::writeLines(path, {QStringLiteral("x")}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A write that fails half-way (here: the disk is full) leaves the old file whole and no new file.
+TEST_F(TextFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    const QByteArray old = "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\n1.1.2020\r\nNorsk\r\n";
+    writeBytes(file(), old);
+    QString error;
+    bool written = true;
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit saved = limit;
+        const auto savedSignal = signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending us
+        limit.rlim_cur = rlim_t(old.size() / 2);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        written =
+            platform::writeLines(file(), {"1", "2", "3", "4", "5", "6", "13.12.2026", "English"}, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, savedSignal);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(file()), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("VRK_Config.$_$")});
 }
 
 TEST_F(TextFileTest, ReadsDelimitedFields) {

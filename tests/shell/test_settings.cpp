@@ -1,15 +1,62 @@
 // The settings file: read when the main window loads, written anew when missing, and written by the
 // language window's Save; a write that fails is reported and the language holds for the run.
 
-#include <QDir>
+#include <signal.h>
+#include <sys/resource.h>
 
-#include "platform/Numbers.h"
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
+
 #include "platform/ProgramFolder.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
 
-const QString kToday = platform::todayShortDate();
+// Today as the system's short date, written out by hand for the locales the tests run under (the
+// program's own formatting is what is being tested, so it is not asked).
+QString expectedToday() {
+    const QDate d = QDate::currentDate();
+    const QString locale = QLocale::system().name();
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (locale == QLatin1String("C"))
+        return QString::asprintf("%d %s %d", d.day(), kMonths[d.month() - 1], d.year());
+    if (locale == QLatin1String("nb_NO"))
+        return QString::asprintf("%02d.%02d.%d", d.day(), d.month(), d.year());
+    if (locale == QLatin1String("en_US"))
+        return QString::asprintf("%d/%d/%02d", d.month(), d.day(), d.year() % 100);
+    if (locale == QLatin1String("en_GB"))
+        return QString::asprintf("%02d/%02d/%d", d.day(), d.month(), d.year());
+    if (locale == QLatin1String("de_DE"))
+        return QString::asprintf("%02d.%02d.%02d", d.day(), d.month(), d.year() % 100);
+    // Another system locale: its own pattern, at least not the program's code path.
+    return d.toString(QLocale::system().dateFormat(QLocale::ShortFormat));
+}
+
+const QString kToday = expectedToday();
+
+// Files larger than `bytes` cannot be written while it lives, as on a disk that is full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending us
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t oldSignal_;
+};
 
 struct ReadCase {
     const char* name;
@@ -121,6 +168,49 @@ TEST_F(SettingsTest, SaveAfterFiveLinesWritesAllEight) {
     Language_Form::get()->SSCommand1.click();
     settle();
     EXPECT_EQ(settingsLines(), QStringList({"a", "b", "c", "d", "e", "", kToday, "Norsk"}));
+}
+
+// The date line follows the system's short-date format: the first start again, in programs started
+// with other system locales.
+TEST_F(SettingsTest, TheDateIsWrittenInTheSystemsShortFormat) {
+    for (const char* locale : {"nb_NO.UTF-8", "en_US.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SettingsTest.MissingFileIsWrittenAnewInNorwegian")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    }
+}
+
+// A write that fails half-way (the disk is full) leaves the old file whole: the new one is written
+// beside it and takes its place only when complete.
+TEST_F(SettingsTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    writeSettingsLines({"one", "two", "three", "four", "five", "six", "1.1.2020", "Norsk"});
+    startProgram();
+    const QByteArray before = settingsBytes();
+    const QStringList filesBefore = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+    Language_Form::show();
+    clickOption(Language_Form::get()->Option3);
+    answer(platform::MsgAnswer::Ok);
+    {
+        const FileSizeLimit diskFull(rlim_t(before.size() / 2));
+        Language_Form::get()->SSCommand1.click();
+    }
+    settle();
+
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].style, platform::MsgStyle::Critical);
+    EXPECT_TRUE(boxes()[0].prompt.contains(settingsPath())) << boxes()[0].prompt.toStdString();
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), filesBefore);  // nothing left over
+    EXPECT_EQ(M.Spraak, "English");  // the language holds for the run
 }
 
 TEST_F(SettingsTest, SaveThatCannotWriteIsReportedAndTheChosenLanguageHoldsForTheRun) {
