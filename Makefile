@@ -28,8 +28,7 @@ sanitize: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/bench/bench_store
-	$(BUILD)/bench/bench_startup
+	for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 # The libFuzzer targets (clang), each run for FUZZ_SECONDS; a finding stops with the input saved
 # under $(BUILD)-fuzz/findings/. Not part of CI.
