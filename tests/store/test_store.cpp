@@ -2,7 +2,10 @@
 // highest match number, and opening the database at start-up. Failures show what failed and
 // change nothing.
 
+#include <grp.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -341,6 +344,21 @@ TEST_F(StoreTest, AMissingTableIsReportedAndNotMadeAgain) {
               QStringLiteral("0;"));
 }
 
+// Another program writing the file at the moment of the read: no number is proposed, none is made up.
+TEST_F(StoreTest, AHighestNumberThatCannotBeReadProposesNothing) {
+    openEmpty();
+    storeEnd(4, 1);
+    other = std::make_unique<Other>(dbPath());
+    other->exec("BEGIN EXCLUSIVE");
+    int16_t hoeyeste = 9;
+    EXPECT_FALSE(HoeyesteKampNrFraDb(hoeyeste));
+    EXPECT_EQ(hoeyeste, 9);
+    expectOneCritical(QStringLiteral("Høyeste kampnummer kunne ikke leses"));
+    other.reset();
+    EXPECT_TRUE(HoeyesteKampNrFraDb(hoeyeste));
+    EXPECT_EQ(hoeyeste, 4);
+}
+
 TEST_F(StoreTest, WithoutAnOpenDatabaseNothingIsStored) {
     EXPECT_FALSE(LagreOmgang());
     expectOneCritical(QStringLiteral("Omgangen ble ikke lagret"));
@@ -463,13 +481,59 @@ TEST_F(StoreTest, TheProgramEndsWithCodeOneWithoutItsDatabase) {
               QStringList());  // no database, no settings file
 }
 
+// A file the program may only read is refused at start-up and left as it was. Root may write any
+// file, so the start-up runs in a child process that, under root, drops to an ordinary user first:
+// the refusal is tested whoever runs the tests.
 TEST_F(StoreTest, AReadOnlyFileIsRefusedAtStartUp) {
     ASSERT_TRUE(createEmptyMatchDatabase(dbPath()));
-    QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (QFileInfo(dbPath()).isWritable()) GTEST_SKIP() << "running as a user who may write any file";
-    EXPECT_FALSE(openMatchDatabase());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("can only be read")));
+    ASSERT_TRUE(QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    QFile original(dbPath());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        const auto tell = [&](const QByteArray& what, int code) {
+            [[maybe_unused]] const auto n = write(channel[1], what.constData(), size_t(what.size()));
+            _exit(code);
+        };
+        const uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+            tell("could not drop to an ordinary user", 2);
+        if (access(QFile::encodeName(dbPath()).constData(), R_OK) != 0) tell("the file cannot be read", 3);
+        if (access(QFile::encodeName(dbPath()).constData(), W_OK) == 0) tell("the file can be written", 4);
+        testing::internal::CaptureStderr();
+        const bool opened = openMatchDatabase();
+        testing::internal::GetCapturedStderr();
+        QByteArray report = opened ? "opened" : "refused";
+        for (const Box& b : boxes) report += '\x1e' + b.prompt.toUtf8();  // one record per box
+        tell(report, 0);
+    }
+    close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << report.toStdString();
+
+    const QStringList records = QString::fromUtf8(report).split(QChar(0x1e));
+    EXPECT_EQ(records.value(0), QStringLiteral("refused"));
+    EXPECT_TRUE(report.contains("Kampdatabasen kan ikke")) << report.toStdString();
+    EXPECT_TRUE(report.contains("can only be read")) << report.toStdString();
+    EXPECT_EQ(records.size(), 2) << "one message box: " << report.toStdString();
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Boccia_Vemrik.vrk"});
 }
 
 }  // namespace
