@@ -226,5 +226,14 @@ TEST_F(FinalResult, BlinkKnowsEverySideWord) {
     }
 }
 
+TEST_F(FinalResult, WinAndDrawRendered) {
+    SluttResultat* f = showWith(2, 5);
+    EXPECT_EQ(f->window()->size(), QSize(1920, 1080));
+    grab(f->window(), QStringLiteral("final_result_win"));
+    M.RPoengSum = 5;
+    reactivate();
+    grab(f->window(), QStringLiteral("final_result_draw_unit"));
+}
+
 }  // namespace
 }  // namespace results_test

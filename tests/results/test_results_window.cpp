@@ -345,5 +345,33 @@ TEST_F(ResultsWindow, FailedDeleteChangesNothing) {
     EXPECT_EQ(NyttSpill::get()->Text1.text(), u("Kari"));  // not reloaded
 }
 
+// Forty matches of four ends, a few with tie-break ends and warnings, maximised on a 1920x1080 screen.
+TEST_F(ResultsWindow, ManyMatchesRendered) {
+    const char* names[] = {"Kari Nordmann (NOR)", "Anna Svensson (SWE)",  "Jens Hansen (DEN)",
+                           "Aino Virtanen (FIN)", "O'Brien; \"Ås\" (UK)", "Łukasz 🟦"};
+    for (int m = 1; m <= 40; ++m) {
+        for (int e = 1; e <= 4; ++e)
+            store({.KampNr = m,
+                   .OmgangNr = e,
+                   .KampNavn = u(m % 3 ? "Boccia Ind. BC3" : "Boccia Par BC4"),
+                   .RSpiller = u(names[m % 6]),
+                   .BSpiller = u(names[(m + 1) % 6]),
+                   .RPoeng = (m + e) % 4,
+                   .BPoeng = (m * e) % 3,
+                   .RMin = 4 - e,
+                   .RSek = (m * 7 + e) % 60,
+                   .BMin = 3,
+                   .BSek = e * 9,
+                   .AdvarselR = (m + e) % 11 == 0});
+        if (m % 9 == 0) store({.KampNr = m, .OmgangNr = 2, .RPoeng = 1, .TieBreak = true});
+    }
+    M.AktivKampNr = 41;
+    Resultater* f = open();
+    f->window()->showMaximized();
+    settle();
+    EXPECT_EQ(f->MSFlexGrid1.rows(), 1 + 40 * 4 + 4);
+    grab(f->window(), QStringLiteral("results_many_matches"));
+}
+
 }  // namespace
 }  // namespace results_test
