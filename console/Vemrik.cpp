@@ -255,85 +255,127 @@ void Vemrik::designWindow() {
     Command5.setVisible(false);
     settKnapp(Command10, 14520, 9720, 1890, 840, "Korrigering omgangsdata", kGroenn, nullptr);
 
-    // Red half.
-    Frame2.setGeometryTwips(120, 960, 6975, 6495);
-    Frame2.setCaption(QStringLiteral("Rødt"));
-    Frame2.setBackColor(kMoerkRoed);
-    Frame2.setForeColor(kHvit);
-    Frame2.setFont(skrift(10));
-    settBoks(Text1, 120, 480, 4500, 495, "", kLysRoed, navn);
-    settEtikett(Label6, 120, 1200, 1065, 375, "Klasse:", kHvit, kMoerkRoed, tekst);
-    settBoks(Text20, 1320, 1140, 1935, 435, "", kLysRoed, skrift(10));
-    Text20.setEnabled(false);
-    Image2.setGeometryTwips(3360, 1110, 795, 495);
-    Label2.setGeometryTwips(480, 1800, 975, 495);
-    settEtikett(Label2, 480, 1800, 975, 495, "Rød Poeng:", kHvit, kMoerkRoed, tekst);
-    HScroll1.setGeometryTwips(1680, 1890, 1095, 300);
-    HScroll1.setMin(0);
-    HScroll1.setMax(100);
-    HScroll1.setEnabled(false);
-    settBoks(Text11, 2880, 1800, 720, 495, "0", kLysRoed, navn);
-    Text11.setAlignment(platform::Align::Center);
-    Text11.setEnabled(false);
-    settBoks(Text3, 4680, 480, 720, 1095, "0", kLysRoed, klokke);
-    settBoks(Text7, 5400, 480, 240, 1095, ":", kLysRoed, klokke);
-    settBoks(Text5, 5640, 480, 960, 1095, "00", kLysRoed, klokke);
-    Text3.setAlignment(platform::Align::Right);
-    Text7.setAlignment(platform::Align::Center);
-    for (platform::TextBox* t : {&Text3, &Text7, &Text5}) t->setBorder(false);
-    settKnapp(Command1, 4680, 2040, 2175, 735, "Start rød klokke", kGroenn, assets::embedded::IconStart);
-    Command1.setEnabled(false);
-    settKnapp(Command2, 4680, 2040, 2175, 735, "Stopp rød klokke", kOransje, assets::embedded::IconStop);
-    Command2.setVisible(false);
-    settKnapp(Command12, 240, 4560, 2175, 735, "Gi Advarsel", kLysRoed, assets::embedded::IconWarning);
-    Command12.setEnabled(false);
-    settKnapp(Command6, 2520, 4560, 2175, 735, "Løs ut Advarsel", kGroenn,
-              assets::embedded::IconWarningRelease);
-    Command6.setVisible(false);
-    settBoks(Text27, 4800, 4560, 735, 735, "", kMoerkGroenn, navn);
-    Text27.setForeColor(kHvit);
-    Text27.setAlignment(platform::Align::Center);
-    Text27.setVisible(false);
-
-    // Blue half. The class row, points row and name are laid out again for a free game, where the
-    // common clock covers the left part of this frame.
-    Frame3.setGeometryTwips(7200, 960, 7455, 6495);
-    Frame3.setCaption(QStringLiteral("Blått"));
-    Frame3.setBackColor(kMoerkBlaa);
-    Frame3.setForeColor(kHvit);
-    Frame3.setFont(skrift(10));
-    settBoks(Text2, 120, 480, 4500, 495, "", kLysBlaa, navn);
-    settEtikett(Label7, 120, 1200, 1065, 375, "Klasse:", kHvit, kMoerkBlaa, tekst);
-    settBoks(Text21, 1320, 1140, 1935, 435, "", kLysBlaa, skrift(10));
-    Text21.setEnabled(false);
-    Image3.setGeometryTwips(3360, 1110, 795, 495);
-    settEtikett(Label3, 480, 1800, 975, 495, "Blå Poeng:", kHvit, kMoerkBlaa, tekst);
-    HScroll2.setGeometryTwips(1680, 1890, 1095, 300);
-    HScroll2.setMin(0);
-    HScroll2.setMax(100);
-    HScroll2.setEnabled(false);
-    settBoks(Text19, 2880, 1800, 720, 495, "0", kLysBlaa, navn);
-    Text19.setAlignment(platform::Align::Center);
-    Text19.setEnabled(false);
-    settBoks(Text4, 4800, 480, 480, 1095, "0", kLysBlaa, klokke);
-    settBoks(Text8, 5280, 480, 240, 1095, ":", kLysBlaa, klokke);
-    settBoks(Text6, 5520, 480, 960, 1095, "00", kLysBlaa, klokke);
-    Text4.setAlignment(platform::Align::Right);
-    Text8.setAlignment(platform::Align::Center);
-    for (platform::TextBox* t : {&Text4, &Text8, &Text6}) t->setBorder(false);
-    settKnapp(Command3, 4800, 2160, 2175, 735, "Start blå klokke", kGroenn, assets::embedded::IconStart);
-    Command3.setEnabled(false);
-    settKnapp(Command4, 4800, 2160, 2175, 735, "Stopp blå klokke", kOransje, assets::embedded::IconStop);
-    Command4.setVisible(false);
-    settKnapp(Command13, 240, 4560, 2175, 735, "Gi Advarsel", kLysBlaa, assets::embedded::IconWarning);
-    Command13.setEnabled(false);
-    settKnapp(Command16, 2520, 4560, 2175, 735, "Løs ut Advarsel", kGroenn,
-              assets::embedded::IconWarningRelease);
-    Command16.setVisible(false);
-    settBoks(Text26, 4800, 4560, 735, 735, "", kMoerkGroenn, navn);
-    Text26.setForeColor(kHvit);
-    Text26.setAlignment(platform::Align::Center);
-    Text26.setVisible(false);
+    // The two halves: alike but for their controls, colours, captions and the places of the clock.
+    struct Halvdel {
+        platform::Frame& ramme;
+        int rammeVenstre, rammeBredde;
+        const char *rammeTekst, *poengTekst, *startTekst, *stoppTekst;
+        platform::Colour moerk, lys;
+        platform::TextBox& navn;
+        platform::Label& klasseEtikett;
+        platform::TextBox& klasse;
+        platform::Image& flagg;
+        platform::Label& poengEtikett;
+        platform::HScrollBar& poeng;
+        platform::TextBox& total;
+        platform::TextBox &minutter, &kolon, &sekunder;
+        int minuttVenstre, minuttBredde;  // the colon and the seconds follow the minutes
+        platform::CommandButton &start, &stopp;
+        int startVenstre, startTopp;
+        platform::CommandButton &advarsel, &loesUt;
+        platform::TextBox& antall;
+    };
+    const Halvdel halvdeler[] = {
+        {Frame2,
+         120,
+         6975,
+         "Rødt",
+         "Rød Poeng:",
+         "Start rød klokke",
+         "Stopp rød klokke",
+         kMoerkRoed,
+         kLysRoed,
+         Text1,
+         Label6,
+         Text20,
+         Image2,
+         Label2,
+         HScroll1,
+         Text11,
+         Text3,
+         Text7,
+         Text5,
+         4680,
+         720,
+         Command1,
+         Command2,
+         4680,
+         2040,
+         Command12,
+         Command6,
+         Text27},
+        {Frame3,
+         7200,
+         7455,
+         "Blått",
+         "Blå Poeng:",
+         "Start blå klokke",
+         "Stopp blå klokke",
+         kMoerkBlaa,
+         kLysBlaa,
+         Text2,
+         Label7,
+         Text21,
+         Image3,
+         Label3,
+         HScroll2,
+         Text19,
+         Text4,
+         Text8,
+         Text6,
+         4800,
+         480,
+         Command3,
+         Command4,
+         4800,
+         2160,
+         Command13,
+         Command16,
+         Text26},
+    };
+    for (const Halvdel& h : halvdeler) {
+        h.ramme.setGeometryTwips(h.rammeVenstre, 960, h.rammeBredde, 6495);
+        h.ramme.setCaption(QString::fromUtf8(h.rammeTekst));
+        h.ramme.setBackColor(h.moerk);
+        h.ramme.setForeColor(kHvit);
+        h.ramme.setFont(skrift(10));
+        settBoks(h.navn, 120, 480, 4500, 495, "", h.lys, navn);
+        settEtikett(h.klasseEtikett, 120, 1200, 1065, 375, "Klasse:", kHvit, h.moerk, tekst);
+        settBoks(h.klasse, 1320, 1140, 1935, 435, "", h.lys, skrift(10));
+        h.klasse.setEnabled(false);
+        h.flagg.setGeometryTwips(3360, 1110, 795, 495);
+        settEtikett(h.poengEtikett, 480, 1800, 975, 495, h.poengTekst, kHvit, h.moerk, tekst);
+        h.poeng.setGeometryTwips(1680, 1890, 1095, 300);
+        h.poeng.setMin(0);
+        h.poeng.setMax(100);
+        h.poeng.setEnabled(false);
+        settBoks(h.total, 2880, 1800, 720, 495, "0", h.lys, navn);
+        h.total.setAlignment(platform::Align::Center);
+        h.total.setEnabled(false);
+        const int kolon = h.minuttVenstre + h.minuttBredde;
+        settBoks(h.minutter, h.minuttVenstre, 480, h.minuttBredde, 1095, "0", h.lys, klokke);
+        settBoks(h.kolon, kolon, 480, 240, 1095, ":", h.lys, klokke);
+        settBoks(h.sekunder, kolon + 240, 480, 960, 1095, "00", h.lys, klokke);
+        h.minutter.setAlignment(platform::Align::Right);
+        h.kolon.setAlignment(platform::Align::Center);
+        for (platform::TextBox* t : {&h.minutter, &h.kolon, &h.sekunder}) t->setBorder(false);
+        settKnapp(h.start, h.startVenstre, h.startTopp, 2175, 735, h.startTekst, kGroenn,
+                  assets::embedded::IconStart);
+        h.start.setEnabled(false);
+        settKnapp(h.stopp, h.startVenstre, h.startTopp, 2175, 735, h.stoppTekst, kOransje,
+                  assets::embedded::IconStop);
+        h.stopp.setVisible(false);
+        settKnapp(h.advarsel, 240, 4560, 2175, 735, "Gi Advarsel", h.lys, assets::embedded::IconWarning);
+        h.advarsel.setEnabled(false);
+        settKnapp(h.loesUt, 2520, 4560, 2175, 735, "Løs ut Advarsel", kGroenn,
+                  assets::embedded::IconWarningRelease);
+        h.loesUt.setVisible(false);
+        settBoks(h.antall, 4800, 4560, 735, 735, "", kMoerkGroenn, navn);
+        h.antall.setForeColor(kHvit);
+        h.antall.setAlignment(platform::Align::Center);
+        h.antall.setVisible(false);
+    }
+    // The blue notice banner lies in the blue half; the red one, below, over the red half.
     settBoks(Text10, 600, 3600, 5895, 720, "", 0xC00000, navn);
     Text10.setForeColor(kHvit);
     Text10.setAlignment(platform::Align::Center);
