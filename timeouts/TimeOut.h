@@ -21,8 +21,8 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    // Not in the window's original design: it tells the console the window is closed, so that the
-    // next press of the console's Time Out button opens it again, whichever way it was closed.
+    // Tells the console the window is closed, so that the next press of its Time Out button opens
+    // it again, however the window was closed.
     void Form_Unload() override;
 
     // Kind buttons.
