@@ -71,7 +71,10 @@ TEST_F(SetupE2E, NorwegianPairMatchWithCountries) {
     EXPECT_TRUE(boxes().empty());
     EXPECT_TRUE(consoleShown());
     EXPECT_TRUE(NyttSpill::isLoaded());  // the console reads its class box
-    EXPECT_FALSE(Spillerform::isLoaded());
+    // The console draws its clocks on the player display, which loads it hidden; only a free
+    // game shows it at Next.
+    ASSERT_TRUE(Spillerform::isLoaded());
+    EXPECT_TRUE(Spillerform::get()->isHidden());
     EXPECT_EQ(M.Klasse, QStringLiteral("Par BC3"));
     EXPECT_EQ(M.AktivKampNr, 1);
     EXPECT_EQ(M.AktivKampNavn, QStringLiteral("Boccia Par BC3"));
