@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "shell/Startbilde.h"
 #include "tests/console/ConsoleFixture.h"
 
 namespace console_test {
@@ -101,6 +102,7 @@ TEST_F(ConsoleWindowTest, ClassBoxesAtLoad) {
     for (const auto& c : kFall) {
         SCOPED_TRACE(std::string(kSpraak[c.kolonne]) + ", " + c.klasse);
         Vemrik::unload();
+        Startbilde::unload();
         M.Spraak = QString::fromLatin1(kSpraak[c.kolonne]);
         M.Klasse = u(c.klasse);
         M.RKlasse = QStringLiteral("BC2");
@@ -108,6 +110,12 @@ TEST_F(ConsoleWindowTest, ClassBoxesAtLoad) {
         Vemrik* v = Vemrik::get();  // loaded hidden: no activation
         EXPECT_EQ(v->Text20.text(), u(c.roed));
         EXPECT_EQ(v->Text21.text(), u(c.blaa));
+        // The load shows the start screen and sets the clocks on the display to 0:00.
+        EXPECT_TRUE(Startbilde::isLoaded() && !Startbilde::get()->isHidden());
+        EXPECT_EQ(klokke(v->Text3, v->Text5), u("0:00"));
+        EXPECT_EQ(v->Timer1.interval(), 1000);
+        EXPECT_EQ(v->Timer2.interval(), 1000);
+        EXPECT_FALSE(v->Timer1.enabled());
     }
 }
 
