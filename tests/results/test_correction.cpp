@@ -57,6 +57,8 @@ protected:
                .BMin = 3,
                .BSek = 0});
         store({.KampNr = 5, .OmgangNr = 2, .RPoeng = 1, .BPoeng = 0, .TieBreak = true});
+        // A tie-break row numbered like the end being played: no regular end of the match.
+        store({.KampNr = 5, .OmgangNr = 3, .RPoeng = 0, .BPoeng = 1, .TieBreak = true});
         Vemrik* v = Vemrik::get();
         v->Option5.setValue(true);
         v->HScroll1.setValue(3);
@@ -175,7 +177,8 @@ TEST_F(Correction, PointsTypedForTheEndBeingPlayed) {
     EXPECT_EQ(M.RPoengSum, 5);
     EXPECT_EQ(M.BPoengSum, 6);
     EXPECT_EQ(Vemrik::get()->Label10.caption(), u("2  -  3"));
-    EXPECT_EQ(storedCount(), 4);  // nothing is stored for the end being played
+    EXPECT_EQ(storedCount(), 5);  // nothing is stored for the end being played
+    EXPECT_EQ(storedField(5, 3, "RPoeng", true), 0);
 }
 
 TEST_F(Correction, NothingChangedRewritesTheSameValues) {

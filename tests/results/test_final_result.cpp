@@ -185,9 +185,7 @@ TEST_F(FinalResult, OnlyTheWinnersMarkerBlinks) {
     f->Timer1_Timer();
     EXPECT_FALSE(f->Image1.visible());
     f->Timer1_Timer();
-    EXPECT_TRUE(f->Image1.visible());
-    f->Timer1_Timer();  // red hidden at the moment blue takes over
-    EXPECT_FALSE(f->Image1.visible());
+    EXPECT_TRUE(f->Image1.visible());  // red shown at the moment blue takes over
 
     // The totals change (a correction) and blue leads now.
     M.BPoengSum = 6;
@@ -200,10 +198,17 @@ TEST_F(FinalResult, OnlyTheWinnersMarkerBlinks) {
         EXPECT_EQ(f->Image2.visible(), i % 2 == 1) << i;
     }
 
-    // Level again: no marker at all.
+    // Level again: no marker at all, whichever side showed one.
     M.RPoengSum = 6;
     reactivate();
     f->Timer1_Timer();
+    EXPECT_FALSE(f->Image1.visible());
+    EXPECT_FALSE(f->Image2.visible());
+    M.RPoengSum = 7;
+    reactivate();
+    EXPECT_TRUE(f->Image1.visible());
+    M.BPoengSum = 7;
+    reactivate();
     EXPECT_FALSE(f->Image1.visible());
     EXPECT_FALSE(f->Image2.visible());
 }

@@ -148,11 +148,14 @@ TEST_F(ResultsWindow, StoredValuesWithoutAValue) {
     store({.KampNr = QVariant(), .OmgangNr = 1});
     store({.KampNr = 0, .OmgangNr = 1});
     store({.KampNr = -2, .OmgangNr = 1});
+    // Yes/no written as 1 by another program counts as yes too.
+    M.KampDb->exec(QStringLiteral("INSERT INTO VemrikSystem (KampNr, OmgangNr, AdvarselB) VALUES (7, 2, 1)"));
     M.AktivKampNr = 8;
     open();
     const QStringList rows = gridRows();
-    ASSERT_EQ(rows.size(), 4);
+    ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], u("7\t\t\t\t\t\t\t2:\t0:00\t-\t-\t-"));
+    EXPECT_EQ(rows[4], u("7\t2\t\t\t\t0\t0\t0:00\t0:00\t-\t-\tX"));
     // 0, negative numbers and rows without a number are no match to choose.
     EXPECT_EQ(comboList(), QStringList({u("7")}));
 }
