@@ -154,12 +154,13 @@ public:
     }
 };
 
-// Appends one row per tab-separated line, as the grid's AddItem does, in bulk: the row count
-// changes once, each cell is made whole before it goes in, and the view repaints once at the end.
-// A hundred thousand rows one AddItem at a time would take seconds.
-void appendRows(platform::Grid& grid, const QStringList& lines) {
+// Replaces the rows below the heading row by one row per tab-separated line, as emptying the grid
+// and calling its AddItem for each line would, in bulk: the row count changes once, the cells of
+// rows already there take their new text in place, new cells are made whole before they go in, and
+// the view repaints once at the end. A hundred thousand rows one AddItem at a time take seconds.
+void replaceRows(platform::Grid& grid, const QStringList& lines) {
     QTableWidget* table = grid.table();
-    const int first = grid.rows();
+    const int first = grid.fixedRows();
     std::vector<Qt::Alignment> align(grid.cols());
     for (int c = 0; c < grid.cols(); ++c)
         align[c] = grid.colAlignment(c) == platform::Align::Left ? (Qt::AlignLeft | Qt::AlignVCenter)
@@ -171,8 +172,14 @@ void appendRows(platform::Grid& grid, const QStringList& lines) {
         const QSignalBlocker quiet(table->model());
         for (int r = 0; r < lines.size(); ++r) {
             const QStringList cells = lines[r].split(QLatin1Char('\t'));
-            for (int c = 0; c < grid.cols() && c < cells.size(); ++c) {
-                auto* item = new QTableWidgetItem(cells[c]);
+            for (int c = 0; c < grid.cols(); ++c) {
+                const QString text = c < cells.size() ? cells[c] : QString();
+                if (QTableWidgetItem* item = table->item(first + r, c)) {
+                    item->setText(text);
+                    continue;
+                }
+                if (text.isEmpty()) continue;
+                auto* item = new QTableWidgetItem(text);
                 item->setTextAlignment(align[c]);
                 table->setItem(first + r, c, item);
             }
@@ -310,8 +317,7 @@ void Resultater::list(const QString& sql, const QVariantList& params, const Row&
         showReadFailure();
         return;
     }
-    MSFlexGrid1.setRows(1);
-    appendRows(MSFlexGrid1, rows);
+    replaceRows(MSFlexGrid1, rows);
     MSFlexGrid1.setVisible(true);
 }
 
