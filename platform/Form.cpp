@@ -293,6 +293,7 @@ void Form::hideForm() {
         return;
     }
     window_->hide();
+    if (g_requested == window_) g_requested = nullptr;  // a hidden window is not on its way any more
     if (g_active == this) {
         g_active = nullptr;
         activateNextLater();
