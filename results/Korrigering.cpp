@@ -119,6 +119,9 @@ const char* const kTieBreakRunning =
 const char* const kMatchWon =
     "Kampen er avgjort, så omgangene kan ikke lenger korrigeres.\n"
     "The match has been won, so its ends can no longer be corrected.";
+const char* const kMatchOver =
+    "Kampen er avsluttet, så omgangene kan ikke lenger korrigeres.\n"
+    "The match is over, so its ends can no longer be corrected.";
 const char* const kMatchChanged =
     "Kampnummeret er endret siden korrigeringsvinduet ble åpnet. Lukk vinduet og åpne det på nytt.\n"
     "The match number has changed since the correction window was opened. Close the window and open it "
@@ -336,6 +339,9 @@ void Korrigering::Command2_Click() {
     if (!read_) return refuse(QString::fromUtf8(kReadFailed));
     if (M.TieBreakModus) return refuse(QString::fromUtf8(kTieBreakRunning));
     if (!M.VinnerSide.isEmpty()) return refuse(QString::fromUtf8(kMatchWon));
+    // The console disables its correction button when the match ends, also in a draw, before a
+    // tie-break is started: the regular ends are closed then.
+    if (!Vemrik::get()->Command10.enabled()) return refuse(QString::fromUtf8(kMatchOver));
     if (M.AktivKampNr != loadedMatch_) return refuse(QString::fromUtf8(kMatchChanged));
 
     // Which ends are stored now: one stored since the window was read must not be overwritten by

@@ -212,6 +212,7 @@ TEST_P(CorrectionRefusals, ChangeNothing) {
     const QString name = QString::fromLatin1(c.name);
     if (name == u("tie-break")) M.TieBreakModus = true;
     if (name == u("won")) M.VinnerSide = u("Red");
+    if (name == u("over")) Vemrik::get()->Command10.setEnabled(false);
     if (name == u("new match")) M.AktivKampNr = 6;
     if (name == u("stored since")) store({.KampNr = 5, .OmgangNr = 3, .RPoeng = 1});
     const QStringList rows = storedRows();
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"blank stored box", 1, 1, "  ", "End 1, red points"},
                       Refusal{"total past the bar", 2, 1, "97", "total of red points is 102"},
                       Refusal{"tie-break", 0, 0, "", "tie-break is running"},
-                      Refusal{"won", 0, 0, "", "has been won"},
+                      Refusal{"won", 0, 0, "", "has been won"}, Refusal{"over", 0, 0, "", "match is over"},
                       Refusal{"new match", 0, 0, "", "match number has changed"},
                       Refusal{"stored since", 0, 0, "", "End 3, red points"}),
     [](const ::testing::TestParamInfo<Refusal>& info) {

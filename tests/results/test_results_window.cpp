@@ -167,6 +167,9 @@ TEST_F(ResultsWindow, EmptyTable) {
     EXPECT_EQ(comboList(), QStringList());
     EXPECT_EQ(f->Combo1.text(), u("0"));
     EXPECT_TRUE(f->MSFlexGrid1.visible());
+    f->Command2.click();
+    settle();
+    EXPECT_FALSE(Resultater::isLoaded());
 }
 
 TEST_F(ResultsWindow, TieBreakEndsOfOneMatch) {
