@@ -16,7 +16,7 @@
 #include "setup/NyttSpill.h"
 #include "shell/MDIForm1.h"
 #include "store/Module1.h"
-#include "tests/support/Fixture.h"
+#include "tests/e2e/WholeMatchFixture.h"
 
 namespace {
 
@@ -24,32 +24,20 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-class ResultsE2E : public GuiTest {
+class ResultsE2E : public WholeMatchTest {
 protected:
     void SetUp() override {
-        GuiTest::SetUp();
-        ASSERT_TRUE(openDatabase());
+        WholeMatchTest::SetUp();
         M.Spraak = u("Norsk");
     }
 
-    static void click(platform::Control& control) {
-        QTest::mouseClick(control.widget(), Qt::LeftButton);
-        settle();
-    }
-    static void type(platform::TextBox& box, const QString& text) {
+    // Typed key by key, one event per character as a keyboard sends it, letters beyond ASCII too.
+    static void typeText(platform::TextBox& box, const QString& text) {
         QTest::mouseClick(box.widget(), Qt::LeftButton);
         box.edit()->selectAll();
-        // Key by key, one event per character as a keyboard sends it, letters beyond ASCII too.
         for (const char32_t c : text.toUcs4())
             QTest::sendKeyEvent(QTest::Click, box.edit(), Qt::Key_unknown, QString::fromUcs4(&c, 1),
                                 Qt::NoModifier);
-    }
-    // Clicks a points bar's right arrow, a point a click.
-    static void addPoints(platform::HScrollBar& bar, int points) {
-        QScrollBar* b = bar.bar();
-        for (int i = 0; i < points; ++i)
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 4, b->height() / 2));
-        settle();
     }
     // A BC3 match between two names the database must keep as typed.
     Vemrik* startMatch() {
@@ -57,8 +45,8 @@ protected:
         settle();
         NyttSpill* f = NyttSpill::get();
         click(f->Command3);  // BC3
-        type(f->Text1, u("O'Brien; \"Ås\""));
-        type(f->Text2, u("Łukasz 🟦"));
+        typeText(f->Text1, u("O'Brien; \"Ås\""));
+        typeText(f->Text2, u("Łukasz 🟦"));
         click(f->Command11);
         Vemrik* v = Vemrik::get();
         EXPECT_EQ(MDIForm1::get()->shownPage(), v);
@@ -97,8 +85,8 @@ TEST_F(ResultsE2E, EndCorrectedListedAndDatabaseEmptied) {
     EXPECT_EQ(k->Text1[1].text(), u("2"));
     EXPECT_EQ(k->Text2[2].text(), u("1"));
     EXPECT_EQ(k->Text3[1].text(), QString());
-    type(k->Text1[1], u("3"));
-    type(k->Text2[6], u("9"));
+    typeText(k->Text1[1], u("3"));
+    typeText(k->Text2[6], u("9"));
     grab(k->window(), QStringLiteral("correction_window"));
     click(k->Command2);
     EXPECT_EQ(v->Label4.caption(), u("3  -  0"));
