@@ -151,6 +151,24 @@ TEST_F(ResultsE2E, DrawnMatchOnTheFinalResultWindow) {
     EXPECT_FALSE(s->Image2.visible());
     EXPECT_EQ(s->window()->size(), QSize(1920, 1080));
     grab(s->window(), QStringLiteral("final_result_draw"));
+
+    // The tie-break: blue scores, and the operator brings the final-result window forward.
+    click(v->Command9);
+    addPoints(v->HScroll2, 1);
+    EXPECT_EQ(M.BPoengTB, 1);
+    SluttResultat::show();
+    settle();
+    EXPECT_EQ(s->Label6.caption(), u("Tie-Break"));
+    EXPECT_EQ(s->Label4.caption(), u("Vinner av Tie-Break: Blå spiller"));
+    EXPECT_EQ(s->Label3.caption(), u(" Resultat :   0  -  1"));
+    EXPECT_EQ(s->Label7.caption(), u("Blå spiller  : Łukasz 🟦"));  // the name lines stay
+    EXPECT_TRUE(s->Image2.visible());
+    EXPECT_FALSE(s->Image1.visible());
+    s->Timer1_Timer();
+    EXPECT_FALSE(s->Image2.visible());
+    EXPECT_FALSE(s->Image1.visible());
+    s->Timer1_Timer();
+    grab(s->window(), QStringLiteral("final_result_tiebreak_blue"));
 }
 
 }  // namespace
