@@ -8,6 +8,7 @@
 
 #include "results/Korrigering.h"
 #include "results/SluttResultat.h"
+#include "shell/Startbilde.h"
 #include "tests/e2e/WholeMatchFixture.h"
 #include "timeouts/TimeOut2.h"
 
@@ -24,6 +25,7 @@ enum class Extra {
     MedicalTimeOut,      // blue medical time-out counted down to its end
     Correction,          // end 1's red points corrected on the correction window
     BothClocksRunOut,    // both side clocks run out: Next End closes the end without asking
+    CommonClockOut,      // the common clock runs out; 6 extra minutes from the time-out window
 };
 
 bool has(const std::vector<std::pair<int, Extra>>& extras, int end, Extra extra) {
@@ -70,7 +72,7 @@ const MatchCase kMatches[] = {
     {"TimedFreeGameOf30", "Norsk", {&NyttSpill::Command8, &NyttSpill::Command15}, "Nord", "Sør", "Finland", "Iceland",
      "Fri", "Boccia Lag Fri", "Nord (FIN)", "Sør", true, 1800, 0,
      {{0, 1}, {1, 0}, {0, 2}, {1, 0}, {0, 1}, {0, 0}},
-     {}, "Vinner: Blå spiller"},
+     {{6, Extra::CommonClockOut}}, "Vinner: Blå spiller"},
     {"MixedBC1AgainstBC3", "English", {&NyttSpill::Command5, &NyttSpill::Command1, &NyttSpill::Command3},
      "Red Mixed", "Blue Mixed", "", "",
      "Mixed", "Boccia Ind. BC3", "Red Mixed", "Blue Mixed", false, 270, 360,
@@ -78,6 +80,10 @@ const MatchCase kMatches[] = {
      {{2, Extra::BothClocksRunOut}, {4, Extra::WarningsAndPenalty}}, "Winner: Blue athlete"},
 };
 // clang-format on
+
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WholeMatches : public WholeMatchTest, public ::testing::WithParamInterface<MatchCase> {
 protected:
@@ -132,6 +138,7 @@ protected:
         EXPECT_EQ(countDownAndReturn(w), 121);
         EXPECT_FALSE(TimeOut::isLoaded());
         EXPECT_FALSE(TimeOut2::isLoaded());
+        EXPECT_TRUE(displayShown());
         EXPECT_EQ(storedEnds().size(), before);
         EXPECT_EQ(M.AktivOmgangNr, omgang);
 
@@ -155,6 +162,33 @@ protected:
         EXPECT_EQ(MDIForm1::get()->shownPage(), Vemrik::get());
         EXPECT_EQ(v->Text11.text(), red);
         EXPECT_EQ(v->Text19.text(), blue);
+        EXPECT_TRUE(displayShown());  // the audience sees the match again
+    }
+
+    // The common clock of a timed free game runs out; the referee gives 6 extra minutes from the
+    // time-out window instead of the console's offer, and plays one of them.
+    void extraTimeFromTheTimeOutWindow(Vemrik* v) {
+        for (int i = 0; i < 4000 && !v->Frame5.visible(); ++i) v->Timer1_Timer();
+        ASSERT_TRUE(v->Frame5.visible());
+        EXPECT_EQ(clockText(v->Text23, v->Text25), QStringLiteral("0:00"));
+        ASSERT_TRUE(v->Command14.enabled());
+        click(v->Command14);
+        ASSERT_TRUE(TimeOut::isLoaded());
+        TimeOut* w = TimeOut::get();
+        click(w->Command13);  // 6 extra minutes
+        EXPECT_FALSE(w->Command7.enabled());
+        EXPECT_EQ(clockText(v->Text23, v->Text25), QStringLiteral("06:00"));
+        EXPECT_EQ(digits(Spillerform::get()->Image4, 4), QStringLiteral("0600"));
+        EXPECT_FALSE(v->Text9.visible());
+        EXPECT_FALSE(w->Timer3.enabled());
+        click(w->Command9);  // back to the console
+        settle();
+        EXPECT_FALSE(TimeOut::isLoaded());
+        click(v->Command18);
+        for (int i = 0; i < 60; ++i) v->Timer1_Timer();
+        EXPECT_EQ(clockText(v->Text23, v->Text25), QStringLiteral("5:00"));
+        EXPECT_EQ(digits(Spillerform::get()->Image4, 4), QStringLiteral("0500"));
+        EXPECT_FALSE(M.EkstraTidUte);
     }
 
     // End 1's red points corrected to `points`: the console's totals and the display follow.
@@ -216,6 +250,7 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
         if (c.freeGame) {
             for (int i = 0; i < 20 * end; ++i) v->Timer1_Timer();
             commonTicks += 20 * end;
+            if (has(c.extras, end, Extra::CommonClockOut)) extraTimeFromTheTimeOutWindow(v);
             EXPECT_EQ(digits(s->Image4, 4), QStringLiteral("%1%2")
                                                 .arg(v->Text23.text().toInt(), 2, 10, QLatin1Char('0'))
                                                 .arg(v->Text25.text()));
@@ -242,7 +277,7 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
         clocksAtPress.push_back(c.freeGame
                                     ? clockText(v->Text23, v->Text25)
                                     : clockText(v->Text3, v->Text5) + " " + clockText(v->Text4, v->Text6));
-        if (has(c.extras, end, Extra::BothClocksRunOut)) {
+        if (has(c.extras, end, Extra::BothClocksRunOut) || has(c.extras, end, Extra::CommonClockOut)) {
             click(v->Command5);  // the end is over: no question, and it is stored (D14)
         } else {
             nextEnd(v);
@@ -292,6 +327,7 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
         } else {
             const int end = int(i) + 1;
             const bool out = has(c.extras, end, Extra::BothClocksRunOut);
+            EXPECT_FALSE(has(c.extras, end, Extra::CommonClockOut));
             EXPECT_EQ(e.rMin * 60 + e.rSek, out ? 0 : c.redSecondsPerEnd - redRun(end));
             EXPECT_EQ(e.bMin * 60 + e.bSek, out ? 0 : c.blueSecondsPerEnd - blueRun(end));
         }
@@ -339,6 +375,8 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
     newMatch();
     ASSERT_EQ(MDIForm1::get()->shownPage(), NyttSpill::get());
     EXPECT_EQ(NyttSpill::get()->Text6.text(), QStringLiteral("2"));
+    EXPECT_FALSE(Spillerform::isLoaded());
+    EXPECT_TRUE(Startbilde::isLoaded() && !Startbilde::get()->isHidden());
     v = define(u(c.spraak), c.classes, u(c.red), u(c.blue), u(c.redCountry), u(c.blueCountry));
     ASSERT_TRUE(boxes().size() == 0u || boxes().back().style != platform::MsgStyle::Critical);
     EXPECT_EQ(M.AktivKampNr, 2);
@@ -581,5 +619,113 @@ TEST_F(TieBreakAndExtraTime, TimedFreeGameOf20WithExtraTimeEndsInADraw) {
     EXPECT_EQ(storedEnds().back().kampNr, 2);
     EXPECT_EQ(storedEnds().size(), 5u);
 }
+
+// A six-end match level after regular time goes to the tie-break on the console with the player
+// display kept (no final-result window); the common clock of a free game runs on into the tie-break
+// and stops once it is decided.
+struct SixEndTieBreak {
+    const char* name;
+    const char* spraak;
+    std::vector<platform::CommandButton NyttSpill::*> classes;
+    const char* drawNotice;
+    std::pair<int, int> tieBreak;
+    const char* winnerText;
+    const char* bannerText;  // the winner's banner on the player display
+};
+
+void PrintTo(const SixEndTieBreak& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// clang-format off
+const SixEndTieBreak kSixEndTieBreaks[] = {
+    {"TeamRedWins", "Norsk", {&NyttSpill::Command9}, "Det ble uavgjort, dvs Tie-Break", {2, 1},
+     "Vinner av TieBreak\tRød spiller : 2 - 1", "* * * Vinner * * *"},
+    {"FreeGameBlueWins", "Svenska", {&NyttSpill::Command8}, "Det blev oavgjort, dvs Tie-Break", {0, 1},
+     "Vinnare av TieBreak: \tBlå spelare : 0 - 1", " * * * Vinnare * * * "},
+};
+// clang-format on
+
+class SixEndTieBreaks : public WholeMatchTest, public ::testing::WithParamInterface<SixEndTieBreak> {};
+
+TEST_P(SixEndTieBreaks, DecidedOnTheConsoleWithThePlayerDisplayKept) {
+    const SixEndTieBreak& c = GetParam();
+    Vemrik* v = define(u(c.spraak), c.classes, u("Rød side"), u("Blå side"), QString(), QString());
+    ASSERT_TRUE(boxes().empty());
+    const bool free = v->SSPanel1.visible();
+    click(v->Command11);
+    const std::pair<int, int> ends[] = {{1, 0}, {0, 1}, {2, 0}, {0, 2}, {1, 1}, {0, 0}};
+    for (auto [r, b] : ends) {
+        if (free) {
+            for (int i = 0; i < 30; ++i) v->Timer1_Timer();
+        } else {
+            runSideClocks(v, 10, 12);
+        }
+        addPoints(v->HScroll1, r);
+        addPoints(v->HScroll2, b);
+        nextEnd(v);
+    }
+    answer(platform::MsgAnswer::Yes);  // end the match
+    answer(platform::MsgAnswer::Ok);   // the draw notice
+    click(v->Command5);
+    settle();
+    EXPECT_EQ(boxes().back().prompt, u(c.drawNotice));
+    EXPECT_FALSE(SluttResultat::isLoaded() && !SluttResultat::get()->isHidden());
+    ASSERT_TRUE(displayShown());
+    EXPECT_EQ(v->Label5.caption(), QStringLiteral("4 - 4"));
+    EXPECT_TRUE(v->Command9.visible());
+    if (free) {
+        // The clock resets of the tie-break's preparation set the common clock running again.
+        EXPECT_TRUE(v->Timer1.enabled());
+    }
+
+    click(v->Command9);
+    Spillerform* s = Spillerform::get();
+    EXPECT_TRUE(s->Text17.visible());
+    if (free) {
+        for (int i = 0; i < 30; ++i) v->Timer1_Timer();
+    } else {
+        runSideClocks(v, 20, 20);
+    }
+    addPoints(v->HScroll1, c.tieBreak.first);
+    addPoints(v->HScroll2, c.tieBreak.second);
+    EXPECT_EQ(s->Text7.text(), QStringLiteral("4"));
+    EXPECT_EQ(s->Text8.text(), QStringLiteral("4"));
+    answer(platform::MsgAnswer::Yes);  // next end
+    answer(platform::MsgAnswer::Yes);  // end the match
+    click(v->Command5);
+    settle();
+
+    const std::vector<StoredEnd> rows = storedEnds();
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(rows[i].omgangNr, int(i) + 1);
+        EXPECT_EQ(rows[i].rPoeng, ends[i].first);
+        EXPECT_EQ(rows[i].bPoeng, ends[i].second);
+        EXPECT_FALSE(rows[i].tieBreak);
+    }
+    EXPECT_TRUE(rows[6].tieBreak);
+    EXPECT_EQ(rows[6].omgangNr, 2);
+    EXPECT_EQ(rows[6].rPoeng, c.tieBreak.first);
+    EXPECT_EQ(rows[6].bPoeng, c.tieBreak.second);
+    EXPECT_EQ(rows[6].rSpiller, u("Rød side"));
+
+    const bool redWins = c.tieBreak.first > c.tieBreak.second;
+    EXPECT_EQ(v->Label8.caption(), u(c.winnerText));
+    EXPECT_EQ(M.VinnerSide, redWins ? QStringLiteral("Red") : QStringLiteral("Blue"));
+    EXPECT_FALSE(v->Command5.enabled());
+    EXPECT_FALSE(v->Timer1.enabled());  // no clock runs after the result
+    platform::TextBox& banner = redWins ? s->Text9 : s->Text10;
+    EXPECT_TRUE(banner.visible());
+    EXPECT_EQ(banner.text(), u(c.bannerText));
+    EXPECT_FALSE((redWins ? s->Text10 : s->Text9).visible());
+    EXPECT_EQ(s->Text7.text(), QStringLiteral("4"));
+    grab(s->window(), QStringLiteral("whole_match_%1_display").arg(QLatin1String(c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClassGroups, SixEndTieBreaks, ::testing::ValuesIn(kSixEndTieBreaks),
+                         [](const ::testing::TestParamInfo<SixEndTieBreak>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
