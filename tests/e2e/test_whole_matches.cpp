@@ -729,3 +729,52 @@ INSTANTIATE_TEST_SUITE_P(ClassGroups, SixEndTieBreaks, ::testing::ValuesIn(kSixE
                          });
 
 }  // namespace
+
+namespace {
+// A free game of an hour that the referee turns into a timed game of 20 minutes by typing 20 into
+// the common clock: it is played over four ends, and the press that closes the fourth ends it.
+TEST_F(TieBreakAndExtraTime, FreeGameTurnedIntoATimedGameByTyping20) {
+    Vemrik* v = define(u("Norsk"), {&NyttSpill::Command8}, u("Ask"), u("Embla"), QString(), QString());
+    ASSERT_TRUE(boxes().empty());
+    EXPECT_EQ(clockText(v->Text23, v->Text25), QStringLiteral("60:00"));
+    // The referee's click brings the main window to the front again (the player display opened last).
+    QApplication::setActiveWindow(MDIForm1::get()->window());
+    settle();
+    type(v->Text23, QStringLiteral("20"));
+    click(v->Text25);  // the minutes box loses the focus
+    EXPECT_TRUE(M.FellesKlokkeModus);
+    EXPECT_FALSE(v->Option9.visible());
+    EXPECT_EQ(M.RKlokkeMin, 20);
+    click(v->Command11);
+    Spillerform* s = Spillerform::get();
+    EXPECT_EQ(digits(s->Image4, 4), QStringLiteral("2000"));
+    EXPECT_FALSE(s->Text15.visible());
+    v->Timer1_Timer();
+    EXPECT_EQ(clockText(v->Text23, v->Text25), QStringLiteral("19:59"));
+    const std::pair<int, int> ends[] = {{1, 0}, {0, 2}, {3, 0}, {0, 1}};
+    for (int end = 1; end <= 4; ++end) {
+        for (int i = 0; i < 100; ++i) v->Timer1_Timer();
+        addPoints(v->HScroll1, ends[end - 1].first);
+        addPoints(v->HScroll2, ends[end - 1].second);
+        if (end < 4) {
+            nextEnd(v);
+        } else {
+            answer(platform::MsgAnswer::Yes);  // next end
+            answer(platform::MsgAnswer::Yes);  // end the match, at the same press
+            click(v->Command5);
+        }
+    }
+    const std::vector<StoredEnd> rows = storedEnds();
+    ASSERT_EQ(rows.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].rPoeng, ends[i].first);
+        EXPECT_EQ(rows[i].bPoeng, ends[i].second);
+        EXPECT_EQ(rows[i].kampNavn, QStringLiteral("Boccia Lag Fri"));
+    }
+    EXPECT_EQ(M.VinnerSide, QStringLiteral("Red"));
+    EXPECT_EQ(v->Label5.caption(), QStringLiteral("4 - 3"));
+    EXPECT_EQ(v->Label8.caption(), QStringLiteral("Vinner: Rød spiller"));
+    EXPECT_TRUE(s->Text9.visible());
+    EXPECT_FALSE(v->Timer1.enabled());
+}
+}  // namespace
