@@ -26,6 +26,7 @@ enum class Extra {
     Correction,          // end 1's red points corrected on the correction window
     BothClocksRunOut,    // both side clocks run out: Next End closes the end without asking
     CommonClockOut,      // the common clock runs out; 6 extra minutes from the time-out window
+    ReplayEarlierEnd,    // the referee goes back to the end before, gives blue a point more there
 };
 
 bool has(const std::vector<std::pair<int, Extra>>& extras, int end, Extra extra) {
@@ -64,7 +65,8 @@ const MatchCase kMatches[] = {
     {"Team", "Norsk", {&NyttSpill::Command9}, "Lag Øst", "Lag Vest", "Denmark", "Faroe Islands",
      "Lag", "Boccia Team BC1/2", "Lag Øst (DEN)", "Lag Vest (FAR)", false, 360, 360,
      {{1, 0}, {0, 2}, {0, 1}, {1, 0}, {0, 3}, {1, 1}},
-     {{3, Extra::MedicalTimeOut}, {5, Extra::BothClocksRunOut}}, "Vinner: Blå spiller"},
+     {{3, Extra::MedicalTimeOut}, {4, Extra::ReplayEarlierEnd}, {5, Extra::BothClocksRunOut}},
+     "Vinner: Blå spiller"},
     {"FreeGame", "English", {&NyttSpill::Command8}, "Lions", "Tigers", "England", "Sweden",
      "Free", "Boccia Team Free", "Lions (UK)", "Tigers (SWE)", true, 3600, 0,
      {{1, 0}, {0, 2}, {2, 0}, {1, 0}, {0, 1}, {3, 0}},
@@ -165,6 +167,26 @@ protected:
         EXPECT_TRUE(displayShown());  // the audience sees the match again
     }
 
+    // The end before is selected again and replayed: its stored row is replaced, not added to.
+    void replayEnd(Vemrik* v, int earlier, std::pair<int, int>& points) {
+        const std::array<platform::OptionButton*, 6> options = {&v->Option5, &v->Option6, &v->Option7,
+                                                                &v->Option8, &v->Option9, &v->Option10};
+        const std::array<platform::Label*, 6> results = {&v->Label4,  &v->Label9,  &v->Label10,
+                                                         &v->Label11, &v->Label12, &v->Label13};
+        ASSERT_TRUE(options[earlier - 1]->enabled());
+        click(*options[earlier - 1]);
+        ASSERT_EQ(M.AktivOmgangNr, earlier);
+        addPoints(v->HScroll2, 1);
+        points.second += 1;
+        EXPECT_EQ(*M.BPoengOmgang.get(earlier), points.second);
+        nextEnd(v);
+        EXPECT_EQ(M.AktivOmgangNr, earlier + 1);
+        EXPECT_TRUE(options[earlier]->value());
+        EXPECT_EQ(storedEnds().size(), std::size_t(earlier));
+        EXPECT_EQ(results[earlier - 1]->caption(),
+                  QString::number(points.first) + QStringLiteral("  -  ") + QString::number(points.second));
+    }
+
     // The common clock of a timed free game runs out; the referee gives 6 extra minutes from the
     // time-out window instead of the console's offer, and plays one of them.
     void extraTimeFromTheTimeOutWindow(Vemrik* v) {
@@ -247,6 +269,10 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
     for (int end = 1; end <= int(c.ends.size()); ++end) {
         SCOPED_TRACE("end " + std::to_string(end));
         ASSERT_EQ(M.AktivOmgangNr, end);
+        if (has(c.extras, end, Extra::ReplayEarlierEnd)) {
+            replayEnd(v, end - 1, expected[end - 2]);
+            blueTotal += 1;
+        }
         if (c.freeGame) {
             for (int i = 0; i < 20 * end; ++i) v->Timer1_Timer();
             commonTicks += 20 * end;
@@ -328,8 +354,10 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
             const int end = int(i) + 1;
             const bool out = has(c.extras, end, Extra::BothClocksRunOut);
             EXPECT_FALSE(has(c.extras, end, Extra::CommonClockOut));
-            EXPECT_EQ(e.rMin * 60 + e.rSek, out ? 0 : c.redSecondsPerEnd - redRun(end));
-            EXPECT_EQ(e.bMin * 60 + e.bSek, out ? 0 : c.blueSecondsPerEnd - blueRun(end));
+            // A replayed end is stored as the replay left its clocks: reset and not run again.
+            const bool replayed = has(c.extras, end + 1, Extra::ReplayEarlierEnd);
+            EXPECT_EQ(e.rMin * 60 + e.rSek, out ? 0 : c.redSecondsPerEnd - (replayed ? 0 : redRun(end)));
+            EXPECT_EQ(e.bMin * 60 + e.bSek, out ? 0 : c.blueSecondsPerEnd - (replayed ? 0 : blueRun(end)));
         }
     }
     if (c.freeGame) {
