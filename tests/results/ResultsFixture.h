@@ -10,6 +10,9 @@
 #include <QVariantList>
 
 #include "platform/Database.h"
+#include "results/Korrigering.h"
+#include "results/Resultater.h"
+#include "results/SluttResultat.h"
 #include "store/Module1.h"
 #include "tests/support/Fixture.h"
 
@@ -38,6 +41,16 @@ protected:
         GuiTest::SetUp();
         ASSERT_TRUE(openDatabase());
         M.Spraak = QStringLiteral("Norsk");
+    }
+    // The windows go as the program unloads them (hidden first), not destroyed whole by the base
+    // fixture: a form destroyed while one of its text boxes holds the focus sends that box a focus
+    // event after its control is gone.
+    void TearDown() override {
+        Korrigering::unload();
+        Resultater::unload();
+        SluttResultat::unload();
+        settle();
+        GuiTest::TearDown();
     }
 
     // Yes/no fields are stored as -1 and 0.
