@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "results/Korrigering.h"
+#include "results/Resultater.h"
 #include "results/SluttResultat.h"
 #include "shell/Startbilde.h"
 #include "tests/e2e/WholeMatchFixture.h"
@@ -446,11 +447,11 @@ INSTANTIATE_TEST_SUITE_P(ClassGroups, WholeMatches, ::testing::ValuesIn(kMatches
                              return std::string(info.param.name);
                          });
 
-using TieBreakAndExtraTime = WholeMatchTest;
+using WholeMatch = WholeMatchTest;
 
 // A pair match level after four ends: the draw on the final-result window, a tie-break end played
 // level and stored, the next one decides; the final-result window then shows the tie-break's winner.
-TEST_F(TieBreakAndExtraTime, PairMatchDecidedInTheSecondTieBreakEnd) {
+TEST_F(WholeMatch, PairMatchDecidedInTheSecondTieBreakEnd) {
     Vemrik* v = define(u("English"), {&NyttSpill::Command7}, u("Pia"), u("Per"), u("Denmark"), u("Finland"));
     ASSERT_TRUE(boxes().empty());
     EXPECT_EQ(M.Klasse, QStringLiteral("Pair BC4"));
@@ -548,7 +549,7 @@ TEST_F(TieBreakAndExtraTime, PairMatchDecidedInTheSecondTieBreakEnd) {
 
 // The timed free game of 20 minutes: the common clock runs out in end 4, the referee grants the 4
 // extra minutes, and when they are over Next End stores end 4 and ends the match; the draw stands.
-TEST_F(TieBreakAndExtraTime, TimedFreeGameOf20WithExtraTimeEndsInADraw) {
+TEST_F(WholeMatch, TimedFreeGameOf20WithExtraTimeEndsInADraw) {
     Vemrik* v = define(u("Norsk"), {&NyttSpill::Command8, &NyttSpill::Command14}, u("Hav"), u("Fjell"),
                        u("Norway"), u("Sweden"));
     ASSERT_TRUE(boxes().empty());
@@ -756,12 +757,9 @@ INSTANTIATE_TEST_SUITE_P(ClassGroups, SixEndTieBreaks, ::testing::ValuesIn(kSixE
                              return std::string(info.param.name);
                          });
 
-}  // namespace
-
-namespace {
 // A free game of an hour that the referee turns into a timed game of 20 minutes by typing 20 into
 // the common clock: it is played over four ends, and the press that closes the fourth ends it.
-TEST_F(TieBreakAndExtraTime, FreeGameTurnedIntoATimedGameByTyping20) {
+TEST_F(WholeMatch, FreeGameTurnedIntoATimedGameByTyping20) {
     Vemrik* v = define(u("Norsk"), {&NyttSpill::Command8}, u("Ask"), u("Embla"), QString(), QString());
     ASSERT_TRUE(boxes().empty());
     EXPECT_EQ(clockText(v->Text23, v->Text25), QStringLiteral("60:00"));
@@ -804,5 +802,51 @@ TEST_F(TieBreakAndExtraTime, FreeGameTurnedIntoATimedGameByTyping20) {
     EXPECT_EQ(v->Label8.caption(), QStringLiteral("Vinner: Rød spiller"));
     EXPECT_TRUE(s->Text9.visible());
     EXPECT_FALSE(v->Timer1.enabled());
+}
+
+// The database emptied on the results window after a won match: the next match is number 1 again
+// and opens on a fresh console, nothing of the won match left on it or on the player display.
+TEST_F(WholeMatch, NextMatchAfterTheDatabaseWasEmptied) {
+    Vemrik* v = define(u("Norsk"), {&NyttSpill::Command1}, u("Første"), u("Andre"), QString(), QString());
+    click(v->Command11);
+    for (int end = 1; end <= 4; ++end) {
+        runSideClocks(v, 3, 3);
+        addPoints(v->HScroll1, 1);
+        nextEnd(v);
+    }
+    answer(platform::MsgAnswer::Yes);
+    click(v->Command5);
+    ASSERT_EQ(M.VinnerSide, QStringLiteral("Red"));
+    ASSERT_EQ(storedEnds().size(), 4u);
+
+    click(MDIForm1::get()->Command4);
+    ASSERT_TRUE(Resultater::isLoaded());
+    EXPECT_EQ(Resultater::get()->MSFlexGrid1.rows(), 5);
+    answer(platform::MsgAnswer::Yes);
+    click(Resultater::get()->Command4);  // empty the database
+    settle();
+    EXPECT_TRUE(storedEnds().empty());
+    ASSERT_EQ(MDIForm1::get()->shownPage(), NyttSpill::get());
+    EXPECT_EQ(NyttSpill::get()->Text6.text(), QStringLiteral("1"));
+
+    v = define(u("Norsk"), {&NyttSpill::Command1}, u("Tredje"), u("Fjerde"), QString(), QString());
+    EXPECT_EQ(M.AktivKampNr, 1);
+    EXPECT_TRUE(M.VinnerSide.isEmpty());
+    EXPECT_TRUE(v->Command11.visible());
+    EXPECT_FALSE(v->Frame1.visible());
+    EXPECT_FALSE(v->Label4.visible());
+    click(v->Command11);
+    Spillerform* s = Spillerform::get();
+    EXPECT_FALSE(s->Text9.visible());
+    s->Timer1_Timer();  // no winner holds the console
+    EXPECT_TRUE(v->Command5.enabled());
+    EXPECT_TRUE(v->Command10.enabled());
+    addPoints(v->HScroll2, 1);
+    nextEnd(v);
+    const std::vector<StoredEnd> rows = storedEnds();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].kampNr, 1);
+    EXPECT_EQ(rows[0].rSpiller, QStringLiteral("Tredje"));
+    EXPECT_EQ(rows[0].bPoeng, 1);
 }
 }  // namespace
