@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QPushButton>
@@ -202,6 +203,15 @@ Vemrik::Vemrik()
     connectHandlers();
     // Last: the clock, Next End and tie-break handlers, once every control has its design.
     connectClockAndEndHandlers();
+}
+
+// A name box that still has the focus would lose it while the window is taken apart, after the
+// boxes themselves are gone: it loses it now, while the console is whole (the name then counts, as
+// on any leaving of the box).
+Vemrik::~Vemrik() {
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus && window() && window()->isAncestorOf(fokus)) fokus->clearFocus();
+    if (window() && window()->focusWidget()) window()->focusWidget()->clearFocus();
 }
 
 void Vemrik::designWindow() {

@@ -22,6 +22,7 @@ class PoengPerOmgang;
 class Vemrik : public platform::FormOf<Vemrik> {
 public:
     Vemrik();
+    ~Vemrik() override;
 
     // The end is over without the referee's confirmation: both side clocks ran out, the extra
     // time ran out, or the last regular end was stored. Next End then asks nothing.
