@@ -496,6 +496,11 @@ void NyttSpill::Command11_Click() {
 // Next after every check has passed. The console opens in its design state and nothing of an
 // earlier match carries over into this one.
 void NyttSpill::NyKampStarter() {
+    // The match is played with the countries its lists show. A fresh form shows none but the last
+    // match's countries are still set until a pick: unseen, they would reach this match's flags and
+    // every stored name.
+    if (Combo1.text() != M.RLand) M.RLand.clear();
+    if (Combo2.text() != M.BLand) M.BLand.clear();
     M.VinnerSide.clear();
     M.RTidUte = false;
     M.BTidUte = false;
