@@ -406,8 +406,10 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
     EXPECT_EQ(NyttSpill::get()->Text6.text(), QStringLiteral("2"));
     EXPECT_FALSE(Spillerform::isLoaded());
     EXPECT_TRUE(Startbilde::isLoaded() && !Startbilde::get()->isHidden());
-    v = define(u(c.spraak), c.classes, u(c.red), u(c.blue), u(c.redCountry), u(c.blueCountry));
+    // The same sides, this time without countries: the fresh form's lists show none.
+    v = define(u(c.spraak), c.classes, u(c.red), u(c.blue), QString(), QString());
     ASSERT_TRUE(boxes().size() == 0u || boxes().back().style != platform::MsgStyle::Critical);
+    EXPECT_FALSE(v->Image2.hasPicture() || v->Image3.hasPicture());
     EXPECT_EQ(M.AktivKampNr, 2);
     EXPECT_TRUE(M.VinnerSide.isEmpty());
     EXPECT_FALSE(M.RAdvarsel || M.BAdvarsel || M.StraffeVenter || M.TimeOutAktiv || M.TieBreakModus);
@@ -430,6 +432,7 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
     for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(s->Image1[i].visible() || s->Image2[i].visible());
     EXPECT_EQ(s->Text7.text(), QStringLiteral("0"));
     EXPECT_EQ(s->Text8.text(), QStringLiteral("0"));
+    EXPECT_FALSE(s->Image11.hasPicture() || s->Image12.hasPicture());
     EXPECT_TRUE(v->Command5.enabled());
     addPoints(v->HScroll2, 1);
     nextEnd(v);
@@ -439,6 +442,8 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
     EXPECT_EQ(after.back().omgangNr, 1);
     EXPECT_EQ(after.back().rPoeng, 0);
     EXPECT_EQ(after.back().bPoeng, 1);
+    EXPECT_EQ(after.back().rSpiller, u(c.red));
+    EXPECT_EQ(after.back().bSpiller, u(c.blue));
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(after[i].kampNr, 1);
 }
 
