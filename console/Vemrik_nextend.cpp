@@ -135,6 +135,9 @@ void settVinner(bool roed) {
 }  // namespace vemrik
 
 void Vemrik::Command5_Click() {
+    // A match with a winner is over. A press that still reaches the button (end 1's option enables
+    // it again, and the player display that keeps it disabled may be closed) decides nothing twice.
+    if (!M.VinnerSide.isEmpty()) return;
     bool ferdig = OmgangFerdig;
     if (M.EkstraTidUte) {
         MsgBox(lang::current() == lang::Norsk
