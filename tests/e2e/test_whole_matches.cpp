@@ -532,6 +532,8 @@ TEST_F(WholeMatch, PairMatchDecidedInTheSecondTieBreakEnd) {
     EXPECT_EQ(M.VinnerSide, QStringLiteral("Blue"));
     EXPECT_EQ(v->Label8.caption(), QStringLiteral("Winner of TieBreak: \tBlue athlete : 0 - 2"));
     EXPECT_FALSE(v->Command5.enabled());
+    EXPECT_FALSE(v->Command1.enabled() || v->Command3.enabled());  // no clock can be started
+    EXPECT_FALSE(v->Command12.enabled() || v->Command13.enabled());
     EXPECT_TRUE(s->Text10.visible());
     EXPECT_FALSE(s->Text9.visible());
     EXPECT_EQ(s->Text7.text(), QStringLiteral("3"));
