@@ -264,7 +264,7 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
     EXPECT_EQ(s->Image12.hasPicture(), *c.blueCountry != 0);
 
     std::vector<std::pair<int, int>> expected = c.ends;
-    std::vector<QString> clocksAtPress;
+    std::vector<int> commonClockAtPress;  // seconds the common clock showed before each Next End
     int commonTicks = 0;
     int redTotal = 0, blueTotal = 0;
     for (int end = 1; end <= int(c.ends.size()); ++end) {
@@ -301,9 +301,7 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
             expected[0].first = kCorrectedPoints;
             if (c.freeGame) click(v->Command18);
         }
-        clocksAtPress.push_back(c.freeGame
-                                    ? clockText(v->Text23, v->Text25)
-                                    : clockText(v->Text3, v->Text5) + " " + clockText(v->Text4, v->Text6));
+        commonClockAtPress.push_back(v->Text23.text().toInt() * 60 + v->Text25.text().toInt());
         if (has(c.extras, end, Extra::BothClocksRunOut) || has(c.extras, end, Extra::CommonClockOut)) {
             click(v->Command5);  // the end is over: no question, and it is stored (D14)
         } else {
@@ -348,8 +346,9 @@ TEST_P(WholeMatches, PlayedToTheEndAndTheNextMatchStartsClean) {
         EXPECT_FALSE(e.advarselR);
         EXPECT_FALSE(e.advarselB);
         if (c.freeGame) {
-            EXPECT_EQ(QStringLiteral("%1:%2").arg(e.rMin).arg(e.rSek, 2, 10, QLatin1Char('0')),
-                      clocksAtPress[i]);
+            // The clock runs on a real timer too: a tick that fell due may come in with the click.
+            EXPECT_LE(e.rMin * 60 + e.rSek, commonClockAtPress[i]);
+            EXPECT_GE(e.rMin * 60 + e.rSek, commonClockAtPress[i] - 1);
             EXPECT_EQ(e.bMin * 60 + e.bSek, 0);
         } else {
             const int end = int(i) + 1;
