@@ -25,7 +25,9 @@ using StoredEnd = std::tuple<int, int, int, int>;  // match number, end, red poi
 class Database {
 public:
     explicit Database(const QString& path) {
-        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        // Read and write: a kill inside a commit leaves a hot journal, which the first reader must
+        // roll back, as the program's next start would.
+        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     }
     ~Database() { sqlite3_close(db_); }
     QString integrity() const {
