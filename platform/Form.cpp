@@ -22,9 +22,21 @@ const char* const kFormProperty = "platformForm";
 
 Form* g_active = nullptr;      // the program's active top-level form (the main window for pages)
 std::vector<Form*> g_history;  // top-level forms, most recently active first
-// The window our own show() asked the window system to activate. Until it reports that window
-// active, the activations it reports are its answers to earlier requests, not the operator's.
-QPointer<QWidget> g_requested;
+// The windows our own show() asked the window system to activate, oldest first. Its report of one of
+// them is its answer to that request (and to the ones before it), not the operator's doing.
+std::vector<QPointer<QWidget>> g_requested;
+
+void forgetRequest(const QWidget* window) {
+    std::erase_if(g_requested, [window](const QPointer<QWidget>& w) { return !w || w == window; });
+}
+
+// Whether the window system's report that `window` is active answers a request of ours.
+bool answersARequest(const QWidget* window) {
+    const auto it = std::find(g_requested.begin(), g_requested.end(), window);
+    if (it == g_requested.end()) return false;
+    g_requested.erase(g_requested.begin(), it + 1);
+    return true;
+}
 // The active form went away: the program picks the next one once the running handler has returned,
 // whatever the window system activates meanwhile.
 bool g_choosingNext = false;
@@ -113,15 +125,15 @@ public:
                 break;
             }
             case QEvent::ApplicationDeactivate:
-                g_requested = nullptr;  // the operator went elsewhere: nothing is on its way any more
+                g_requested.clear();  // the operator went elsewhere: nothing is on its way any more
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::KeyPress: {
                 auto* widget = qobject_cast<QWidget*>(watched);
                 if (!widget || inHandler()) break;
-                g_requested = nullptr;  // the operator acts: what the window system says next is theirs
                 Form* form = Form::fromWidget(widget->window());
                 if (form && form != g_active && form->window() == widget->window()) {
+                    forgetRequest(form->window());
                     dispatch([form] { form->activateTopLevel(); });
                 }
                 break;
@@ -253,12 +265,9 @@ void Form::activateTopLevel() {
 // activates when it becomes active while another form of the program was the active one. A message
 // box or another application in between leaves the program's active form as it was, so the return
 // to it is no activation. What arrives while a handler runs (only a modal box can be reached then)
-// and the window system's answers to our own show() are no operator's doing.
+// and the window system's answers to our own show(), however late they come, are no operator's doing.
 void Form::windowActivated() {
-    if (g_requested) {
-        if (g_requested != window_) return;
-        g_requested = nullptr;
-    }
+    if (answersARequest(window_)) return;
     if (g_choosingNext || inHandler()) return;
     if (g_active == this || isHidden() || design_.kind == Kind::ChildPage) return;
     dispatch([this] { activateTopLevel(); });
@@ -279,7 +288,10 @@ void Form::showForm() {
     if (!window_->isHidden() && g_active == this) return;
     window_->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->raise();
-    if (QGuiApplication::focusWindow() != window_->windowHandle()) g_requested = window_;
+    if (QGuiApplication::focusWindow() != window_->windowHandle()) {
+        forgetRequest(window_);
+        g_requested.push_back(window_);
+    }
     window_->activateWindow();
     if (design_.kind == Kind::MainWindow) relayout();
     runFormHandler([this] { activateTopLevel(); });
@@ -293,7 +305,7 @@ void Form::hideForm() {
         return;
     }
     window_->hide();
-    if (g_requested == window_) g_requested = nullptr;  // a hidden window is not on its way any more
+    forgetRequest(window_);  // a hidden window is not on its way any more
     if (g_active == this) {
         g_active = nullptr;
         activateNextLater();
@@ -343,7 +355,7 @@ void destroyAllForms() {
     for (Loaded& loaded : all) loaded.destroy();
     g_history.clear();
     g_active = nullptr;
-    g_requested = nullptr;
+    g_requested.clear();
     g_choosingNext = false;
 }
 

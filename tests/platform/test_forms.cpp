@@ -437,6 +437,19 @@ TEST_F(FormsTest, TheWindowSystemFollowingShowIsNoSecondActivation) {
     EXPECT_EQ(Form::activeForm(), OtherTop::get());
 }
 
+// The operator clicks into another form before the window system has answered the program's own
+// show(): its late answers are still no activation.
+TEST_F(FormsTest, AClickBeforeTheWindowSystemAnswersShowIsNoExtraActivation) {
+    OtherTop::show();
+    TopForm::show();
+    QTest::mousePress(OtherTop::get()->window(), Qt::LeftButton);
+    EXPECT_EQ(OtherTop::counts.activate, 2);
+    settle();  // the answers to both show() arrive now
+    EXPECT_EQ(OtherTop::counts.activate, 2);
+    EXPECT_EQ(TopForm::counts.activate, 1);
+    EXPECT_EQ(Form::activeForm(), OtherTop::get());
+}
+
 TEST_F(FormsTest, ClickOnAnotherTopLevelActivatesIt) {
     OtherTop::show();
     TopForm::show();

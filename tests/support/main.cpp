@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
     const char* config =
         qEnvironmentVariableIsSet("TEST_ONE_SCREEN") ? TEST_ONE_SCREEN_CONFIG : TEST_SCREENS_CONFIG;
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config);
+    // A check of window-system behaviour on a real display (TEST_QPA_PLATFORM=xcb with an X server):
+    // the screen layout is then that display's.
+    if (qEnvironmentVariableIsSet("TEST_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qgetenv("TEST_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
