@@ -533,6 +533,18 @@ bool Image::hasPicture() const {
 
 // ---- Timer ----
 
+namespace {
+bool realTicksOn = true;
+}  // namespace
+
+void setRealTicks(bool on) {
+    realTicksOn = on;
+}
+
+bool realTicks() {
+    return realTicksOn;
+}
+
 Timer::Timer(Form* form) : timer_(new QTimer(form->window())), clock_(new QElapsedTimer) {
     form->addTimer(this);
     timer_->setSingleShot(true);
@@ -585,6 +597,7 @@ void Timer::fire() {
     if (!enabled_ || interval_ <= 0) return;  // a timeout that was on its way when it stopped
     ++ticks_;
     schedule();  // the next tick keeps its place whatever this one costs
+    if (!realTicksOn) return;
     if (!inHandler() && !queued_) {
         if (tick_) dispatch(tick_);
         return;

@@ -315,6 +315,12 @@ private:
     Handler tick_;
 };
 
+// Tests drive the timers by calling their tick handlers. While real ticks are off, a timer that
+// falls due keeps its schedule but runs nothing and holds nothing, so a slow test run can never
+// slip a tick of its own between two steps of a test. On by default.
+void setRealTicks(bool on);
+bool realTicks();
+
 // An indexed control array (`Image1(0)` to `Image1(5)` in the designs): N controls of one kind in
 // one container, reached as `Image1[i]`. An index outside 0..N-1 is a programming fault.
 template <class T, std::size_t N>

@@ -473,6 +473,7 @@ TEST_F(NextEnd, WinnerAndDrawTextsByLanguage) {
 // A side clock running while the Next End question is open has lost the seconds of the question
 // when the referee answers it: ticks held under the box are delivered afterwards.
 TEST_F(NextEnd, AClockRunningUnderTheQuestionKeepsRealTime) {
+    platform::setRealTicks(true);  // the clock runs on the real event loop here
     Vemrik* v = playMatch(QStringLiteral("BC3"));
     QElapsedTimer running;
     running.start();

@@ -228,6 +228,7 @@ TEST_F(ControlsTest, ImageKeepsItsPictureWhenAFileIsMissing) {
 }
 
 TEST_F(ControlsTest, TickDuringAMessageBoxIsHeldUntilTheHandlerReturns) {
+    platform::setRealTicks(true);  // real scheduling
     Panel* p = Panel::get();
     p->Timer1.setInterval(5);
     int ticksInsideBox = -1;
@@ -309,6 +310,7 @@ TEST_F(ControlsTest, IntervalZeroStopsTheTicks) {
 // Real scheduling: a slow handler does not push the following ticks. The margins leave room for
 // a loaded machine: only drift can put the eighth tick 250 ms late.
 TEST_F(ControlsTest, TimerTicksKeepToStartPlusMultiplesOfTheInterval) {
+    platform::setRealTicks(true);  // real scheduling
     Panel* p = Panel::get();
     QElapsedTimer clock;
     std::vector<qint64> at;
@@ -328,6 +330,7 @@ TEST_F(ControlsTest, TimerTicksKeepToStartPlusMultiplesOfTheInterval) {
 }
 
 TEST_F(ControlsTest, EnablingARunningTimerKeepsItsPhase) {
+    platform::setRealTicks(true);  // real scheduling
     Panel* p = Panel::get();
     QElapsedTimer clock;
     std::vector<qint64> at;
@@ -346,6 +349,7 @@ TEST_F(ControlsTest, EnablingARunningTimerKeepsItsPhase) {
 
 // The form is destroyed only once the event loop runs again; a tick due by then must not reach it.
 TEST_F(ControlsTest, UnloadStopsTheFormsTimers) {
+    platform::setRealTicks(true);  // real scheduling
     Panel* p = Panel::get();
     int ticks = 0;
     p->Timer1.onTimer([&] { ++ticks; });

@@ -62,6 +62,7 @@ class TimerTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
+        platform::setRealTicks(true);  // these tests are about real scheduling
         Clock::allTicks = 0;
     }
 

@@ -26,6 +26,9 @@ void GuiTest::SetUp() {
     platform::setProgramFolder(dir_.path());
     M = Module1{};
     platform::resetBeepCount();
+    // Timers are driven by calling their tick handlers; a test of real scheduling switches the
+    // real ticks on for itself.
+    platform::setRealTicks(false);
     platform::setEndHandler([this] { ++endCalls_; });
     platform::setMsgBoxResponder(
         [this](const QString& prompt, platform::MsgStyle style, const QString& title) {
@@ -45,6 +48,7 @@ void GuiTest::SetUp() {
 void GuiTest::TearDown() {
     platform::destroyAllForms();
     settle();
+    platform::setRealTicks(true);
     M = Module1{};
     platform::setMsgBoxResponder({});
     platform::setEndHandler({});
