@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -320,6 +321,15 @@ SSCommand::SSCommand(Form* form, Control* container) : CommandButton(form, conta
 OptionButton::OptionButton(Form* form, Control* container)
     : Control(form, container, new QRadioButton(containerWidget(form, container))) {
     auto* r = static_cast<QRadioButton*>(widget_.data());
+    // The options of one container (the form, a frame or a panel) are one exclusive group, and a
+    // click on the selected option leaves it selected. Qt's own auto-exclusivity is no use here:
+    // it searches every option below the parent, those in frames too, and then lets a click
+    // deselect the selected option of the form when a frame holds another selected one.
+    QWidget* parent = containerWidget(form, container);
+    auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!group) group = new QButtonGroup(parent);
+    r->setAutoExclusive(false);
+    group->addButton(r);
     QObject::connect(r, &QRadioButton::toggled, r, [this](bool on) {
         if (on) runHandler(click_);
     });
@@ -339,9 +349,10 @@ void OptionButton::setValue(bool selected) {
     if (selected) {
         r->setChecked(true);  // toggled() runs the click handler when it was not selected
     } else if (r->isChecked()) {
-        r->setAutoExclusive(false);
+        QButtonGroup* group = r->group();  // the selected option of a group cannot be unchecked
+        group->setExclusive(false);
         r->setChecked(false);
-        r->setAutoExclusive(true);
+        group->setExclusive(true);
     }
 }
 void OptionButton::applyColours() {
@@ -502,11 +513,39 @@ void HScrollBar::applyRange() {
 
 // ---- Image ----
 
+// Reads an image's pending picture when its label is first shown.
+class PictureWhenShown : public QObject {
+public:
+    PictureWhenShown(QObject* parent, Image* image) : QObject(parent), image_(image) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) image_->showPendingPicture();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Image* image_;
+};
+
 Image::Image(Form* form, Control* container)
     : Control(form, container, new QLabel(containerWidget(form, container))) {
     auto* l = static_cast<QLabel*>(widget_.data());
     l->setScaledContents(true);
     l->installEventFilter(new ControlEvents(l, &click_, nullptr));
+    l->installEventFilter(new PictureWhenShown(l, this));
+}
+
+void Image::setPictureWhenShown(const QString& path) {
+    auto* l = static_cast<QLabel*>(widget_.data());
+    l->clear();
+    file_.clear();
+    pending_ = path;
+    if (l->isVisible()) showPendingPicture();
+}
+
+void Image::showPendingPicture() {
+    if (pending_.isEmpty()) return;
+    static_cast<QLabel*>(widget_.data())->setPixmap(QPixmap(pending_));
+    pending_.clear();
 }
 
 bool Image::loadPicture(const QString& path) {
@@ -514,21 +553,24 @@ bool Image::loadPicture(const QString& path) {
     if (!picture.load(path)) return false;
     static_cast<QLabel*>(widget_.data())->setPixmap(picture);
     file_ = path;
+    pending_.clear();
     return true;
 }
 
 void Image::setPicture(const QPixmap& picture) {
     static_cast<QLabel*>(widget_.data())->setPixmap(picture);
     file_.clear();
+    pending_.clear();
 }
 
 void Image::clearPicture() {
     static_cast<QLabel*>(widget_.data())->clear();
     file_.clear();
+    pending_.clear();
 }
 
 bool Image::hasPicture() const {
-    return !static_cast<QLabel*>(widget_.data())->pixmap().isNull();
+    return !pending_.isEmpty() || !static_cast<QLabel*>(widget_.data())->pixmap().isNull();
 }
 
 // ---- Timer ----

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QImageReader>
+
 #include "assets/Embedded.h"
 #include "shell/Language.h"
 #include "store/Module1.h"
@@ -37,19 +39,22 @@ platform::Form::Design design() {
     return d;
 }
 
+// One banner and one flag per language, of which one each shows: each picture is read only when
+// its control is first shown.
 void settOppBanner(platform::Image& banner, const char* bilde, bool synlig) {
     banner.setGeometryTwips((kBredde - kBannerBredde) / 2, kTopp, kBannerBredde, kBannerHoeyde);
-    banner.setPicture(assets::embeddedPicture(QString::fromLatin1(bilde)));
+    banner.setPictureWhenShown(assets::embeddedPath(QString::fromLatin1(bilde)));
     banner.setVisible(synlig);
 }
 
-// The flags share the top right corner, each as wide as its proportions.
+// The flags share the top right corner, each as wide as its proportions (read from the picture's
+// header alone).
 void settOppFlagg(platform::Image& flagg, const char* bilde, bool synlig) {
-    const QPixmap pixmap = assets::embeddedPicture(QString::fromLatin1(bilde));
-    const int bredde =
-        pixmap.isNull() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * pixmap.width() / pixmap.height();
+    const QString path = assets::embeddedPath(QString::fromLatin1(bilde));
+    const QSize size = QImageReader(path).size();
+    const int bredde = size.isEmpty() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * size.width() / size.height();
     flagg.setGeometryTwips(kFlaggHoeyre - bredde, kTopp, bredde, kFlaggHoeyde);
-    flagg.setPicture(pixmap);
+    flagg.setPictureWhenShown(path);
     flagg.setVisible(synlig);
 }
 
