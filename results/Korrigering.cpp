@@ -381,6 +381,14 @@ void Korrigering::Command2_Click() {
                                              "Type a whole number from 0 to %3.")
                                   .arg(box, text)
                                   .arg(column.highest));
+            // Points of an end not played yet would be counted twice: the bars' handlers give the
+            // end being played the total minus the ends before it only.
+            if (c <= 2 && *n != 0 && end > M.AktivOmgangNr && !stored[end])
+                return refuse(
+                    QStringLiteral("%1: \"%2\"\nOmgang %3 er ikke spilt ennå og kan ikke få poeng.\n"
+                                   "End %3 has not been played yet and cannot be given points.")
+                        .arg(box, text)
+                        .arg(end));
             value[end][c] = *n;
         }
     }

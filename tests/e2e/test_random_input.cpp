@@ -399,22 +399,8 @@ QString RandomInput::typeInto(QLineEdit* box) {
     }
 }
 
-// Left out until the correction window refuses points for ends not played yet: a number typed
-// into the row of an end after the current one is taken as that end's points by Update, and the
-// bars' handlers then count the same points again in the current end, so a total is no longer the
-// sum of its ends (Korrigering::Command2_Click).
-bool laterEndOfCorrection(QWidget* w) {
-    if (!Korrigering::isLoaded()) return false;
-    Korrigering* k = Korrigering::get();
-    for (int end = std::max<int>(M.AktivOmgangNr, 0) + 1; end <= 6; ++end)
-        for (int c = 1; c <= 2; ++c)
-            if (k->row(end)[c].widget() == w) return true;
-    return false;
-}
-
 QString RandomInput::actOn(QWidget* w) {
     const QString where = describe(w);
-    if (laterEndOfCorrection(w)) return where + QStringLiteral(": later end's points left alone");
     if (auto* e = qobject_cast<QLineEdit*>(w)) return where + QStringLiteral(": ") + typeInto(e);
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (c->count() > 0 && std::uniform_int_distribution<int>(0, 2)(rng_) > 0) {
@@ -450,10 +436,6 @@ QString RandomInput::actOn(QWidget* w) {
             }
         }
     }
-    // Left out until the platform keeps options exclusive per container: a click on the selected
-    // end option of the console deselects it (Qt looks for the checked option among all options
-    // below the option's parent, frames included, and finds the notice option Option1 in Frame4),
-    // so no end is selected and the next bar change and Next End lose the end.
     if (auto* r = qobject_cast<QRadioButton*>(w); r && r->isChecked())
         return where + QStringLiteral(": selected option left alone");
     QTest::mouseClick(w, Qt::LeftButton);

@@ -181,6 +181,26 @@ TEST_F(Correction, PointsTypedForTheEndBeingPlayed) {
     EXPECT_EQ(storedField(5, 3, "RPoeng", true), 0);
 }
 
+// A zero for an end not played yet is no points: accepted, and each total stays the sum of its ends.
+TEST_F(Correction, ZeroForAnEndNotPlayedYet) {
+    ASSERT_EQ(M.AktivOmgangNr, 3);
+    Korrigering* f = open();
+    f->Text1[1].setText(u("5"));
+    f->Text4[1].setText(u("0"));
+    f->Text4[2].setText(u(" 0 "));
+    f->Command2.click();
+    EXPECT_TRUE(boxes().empty());
+    int red = 0, blue = 0;
+    for (int e = 1; e <= 6; ++e) {
+        red += *M.RPoengOmgang.get(e);
+        blue += *M.BPoengOmgang.get(e);
+    }
+    EXPECT_EQ(M.RPoengSum, 6);
+    EXPECT_EQ(red, 6);
+    EXPECT_EQ(M.BPoengSum, 3);
+    EXPECT_EQ(blue, 3);
+}
+
 TEST_F(Correction, NothingChangedRewritesTheSameValues) {
     const QStringList before = storedRows();
     const Seen was = seen();
@@ -240,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"seconds", 1, 6, "4.0", "End 1, blue time in seconds"},
                       Refusal{"past 16 bits", 1, 5, "32768", "End 1, blue time in minutes"},
                       Refusal{"end being played", 3, 2, "zz", "End 3, blue points"},
+                      Refusal{"end not played yet", 4, 1, "10", "End 4, red points"},
+                      Refusal{"blue end not played yet", 4, 2, " 1", "End 4, blue points"},
                       Refusal{"empty stored box", 2, 4, "", "End 2, red time in seconds"},
                       Refusal{"blank stored box", 1, 1, "  ", "End 1, red points"},
                       Refusal{"total past the bar", 2, 1, "97", "total of red points is 102"},
