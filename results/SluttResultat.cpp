@@ -1,5 +1,8 @@
 #include "results/SluttResultat.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
+
 #include "assets/Embedded.h"
 #include "shell/Language.h"
 #include "shell/Startbilde.h"
@@ -66,6 +69,22 @@ const Row kTieNotAccepted = {
     "Uavgjort resultat aksepteres ikke", "Uavgjort resultat aksepteres ikke", "A Draw is not accepted",
     "Oavgjord resultat aksepteras inte", "Tasapeli ei ole hyväksytty",        nullptr};
 
+constexpr double kWinnerLinePoints = 48;
+
+// The winner line on one line: a text too wide for the label at the design's size gets a smaller
+// size, so that the audience never sees it broken or its second line cut off.
+void fitOnOneLine(platform::Label& label) {
+    QFont f = QApplication::font();
+    f.setPointSizeF(kWinnerLinePoints);
+    f.setBold(true);
+    const double width = QFontMetricsF(f).horizontalAdvance(label.caption());
+    const double room = platform::twipsToPixels(label.width()) * 0.95;
+    platform::Font fitted;
+    fitted.points = width > room ? kWinnerLinePoints * room / width : kWinnerLinePoints;
+    fitted.bold = true;
+    label.setFont(fitted);
+}
+
 void setText(platform::Label& label, const Row& row) {
     if (lang::hasText(row)) label.setCaption(lang::text(row));
 }
@@ -107,7 +126,7 @@ SluttResultat::SluttResultat()
         {&Label5, 1440, 2160, 12855, 1815, 36, false, "Rød Spiller: "},
         {&Label7, 1320, 4200, 12855, 1815, 36, false, "Blå Spiller : "},
         {&Label3, 1200, 6120, 13455, 1335, 36, false, "Resultat:"},
-        {&Label4, 720, 7920, 13815, 1455, 48, true, "Vinner : Rød Spiller"},
+        {&Label4, 720, 7920, 13815, 1455, kWinnerLinePoints, true, "Vinner : Rød Spiller"},
     };
     for (const auto& l : labels) {
         l.label->setGeometryTwips(l.left, l.top, l.width, l.height);
@@ -138,6 +157,11 @@ void SluttResultat::Form_Load() {
 
 void SluttResultat::Form_Activate() {
     Startbilde::hide();
+    showOutcome();
+    fitOnOneLine(Label4);
+}
+
+void SluttResultat::showOutcome() {
     if (M.TieBreakModus) {
         Label6.setCaption(QStringLiteral("Tie-Break"));
         if (M.RPoengTB > M.BPoengTB) {

@@ -29,6 +29,7 @@ public:
     QString VinnerFarge;
 
 private:
+    void showOutcome();
     void showMarker(platform::Image& winner, platform::Image& other);
     void noWinner();
 };

@@ -1,6 +1,10 @@
 // The final-result window: placed on the audience monitor, its draw, winner and tie-break displays
 // by language, and the blinking marker of the winner only.
 
+#include <string>
+#include <tuple>
+
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -177,6 +181,40 @@ INSTANTIATE_TEST_SUITE_P(
         // Any other value: a blue lead is told in Norwegian, the score line stays.
         TieBreakCase{"", 0, 1, "Vinner av Tie-Break: Blå spiller", nullptr, "Blå"},
         TieBreakCase{"", 1, 0, "Vinner : Rød Spiller", nullptr, "Rød"}));
+
+// The winner or draw line stays on one line on the audience monitor, in every language: a second
+// line would be cut off by the label.
+TEST_F(FinalResult, WinnerLineOnOneLine) {
+    SluttResultat* f = SluttResultat::get();
+    for (const char* spraak : {"Norsk", "Dansk", "English", "Svenska", "Finnish", ""}) {
+        M.Spraak = QString::fromLatin1(spraak);
+        const std::string lang = *spraak ? spraak : "Other";
+        for (const auto& [tieBreak, red, blue] : {std::tuple{false, 4, 2},
+                                                  {false, 2, 4},
+                                                  {false, 3, 3},
+                                                  {true, 1, 0},
+                                                  {true, 0, 1},
+                                                  {true, 0, 0}}) {
+            M.TieBreakModus = false;
+            if (tieBreak) {
+                showWith(3, 3);
+                showTieBreak(red, blue);
+            } else {
+                showWith(red, blue);
+            }
+            reactivate();
+            ASSERT_EQ(f->window()->size(), QSize(1920, 1080));
+            QWidget* line = f->Label4.widget();
+            const double width = QFontMetricsF(line->font()).horizontalAdvance(f->Label4.caption());
+            EXPECT_LE(width, line->contentsRect().width())
+                << lang << (tieBreak ? " tie-break " : " ") << red << "-" << blue << ": "
+                << f->Label4.caption().toStdString();
+            if (tieBreak && blue > red)
+                grab(f->window(),
+                     QStringLiteral("final_result_tiebreak_blue_%1").arg(QString::fromStdString(lang)));
+        }
+    }
+}
 
 // One marker at a time: the winner's blinks, the other stays hidden, whatever came before.
 TEST_F(FinalResult, OnlyTheWinnersMarkerBlinks) {
