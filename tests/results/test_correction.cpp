@@ -222,6 +222,10 @@ struct Refusal {
     const char* named;  // what the message names
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CorrectionRefusals : public Correction, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(CorrectionRefusals, ChangeNothing) {
@@ -344,6 +348,10 @@ struct CaptionCase {
     const char* command2;
     const char* frame2;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << (*c.spraak ? c.spraak : "other language");
+}
 
 class CorrectionLanguages : public Correction, public ::testing::WithParamInterface<CaptionCase> {};
 

@@ -1,6 +1,7 @@
 // The final-result window: placed on the audience monitor, its draw, winner and tie-break displays
 // by language, and the blinking marker of the winner only.
 
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -89,6 +90,16 @@ struct RegularCase {
     const char* word;
 };
 
+// Test names: who wins, then the language ("Other" for a value outside the five).
+std::string caseName(int red, int blue, const char* spraak, const char* level) {
+    const std::string lang = *spraak ? spraak : "Other";
+    return (red > blue ? "RedWins" : blue > red ? "BlueWins" : level) + lang;
+}
+
+void PrintTo(const RegularCase& c, std::ostream* os) {
+    *os << (*c.spraak ? c.spraak : "other language") << ' ' << c.red << '-' << c.blue;
+}
+
 class FinalResultRegular : public FinalResult, public ::testing::WithParamInterface<RegularCase> {};
 
 TEST_P(FinalResultRegular, Texts) {
@@ -127,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         // Any other language value keeps the design texts; the winner's marker still shows and blinks.
         RegularCase{"", 4, 2, "Vinner : Rød Spiller", "Resultat:", "Rød Spiller: ", "Sluttresultat", "Rød"},
-        RegularCase{"", 2, 2, "Vinner : Rød Spiller", "Resultat:", "Rød Spiller: ", "Sluttresultat", ""}));
+        RegularCase{"", 2, 2, "Vinner : Rød Spiller", "Resultat:", "Rød Spiller: ", "Sluttresultat", ""}),
+    [](const ::testing::TestParamInfo<RegularCase>& info) {
+        return caseName(info.param.red, info.param.blue, info.param.spraak, "Draw");
+    });
 
 TEST_F(FinalResult, BlueNameLinesOfAWin) {
     M.Spraak = u("Finnish");
@@ -145,6 +159,10 @@ struct TieBreakCase {
     const char* label3;  // nullptr: as the draw display left it
     const char* word;
 };
+
+void PrintTo(const TieBreakCase& c, std::ostream* os) {
+    *os << (*c.spraak ? c.spraak : "other language") << " tie-break " << c.red << '-' << c.blue;
+}
 
 class FinalResultTieBreak : public FinalResult, public ::testing::WithParamInterface<TieBreakCase> {};
 
@@ -180,7 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
         TieBreakCase{"Finnish", 0, 0, "Tasapeli ei ole hyväksytty", nullptr, ""},
         // Any other value: a blue lead is told in Norwegian, the score line stays.
         TieBreakCase{"", 0, 1, "Vinner av Tie-Break: Blå spiller", nullptr, "Blå"},
-        TieBreakCase{"", 1, 0, "Vinner : Rød Spiller", nullptr, "Rød"}));
+        TieBreakCase{"", 1, 0, "Vinner : Rød Spiller", nullptr, "Rød"}),
+    [](const ::testing::TestParamInfo<TieBreakCase>& info) {
+        return caseName(info.param.red, info.param.blue, info.param.spraak, "Level");
+    });
 
 // The winner or draw line stays on one line on the audience monitor, in every language: a second
 // line would be cut off by the label.

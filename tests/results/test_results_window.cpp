@@ -233,6 +233,10 @@ struct LanguageCase {
     const char* question;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << (*c.spraak ? c.spraak : "other language");
+}
+
 class ResultsLanguages : public ResultsWindow, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(ResultsLanguages, TextsAndDeleteQuestion) {
