@@ -436,8 +436,6 @@ QString RandomInput::actOn(QWidget* w) {
             }
         }
     }
-    if (auto* r = qobject_cast<QRadioButton*>(w); r && r->isChecked())
-        return where + QStringLiteral(": selected option left alone");
     QTest::mouseClick(w, Qt::LeftButton);
     return where + QStringLiteral(": click");
 }

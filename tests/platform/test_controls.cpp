@@ -101,6 +101,74 @@ TEST_F(ControlsTest, OptionClickRunsOnlyWhenItBecomesSelected) {
     EXPECT_EQ(p->option1Clicks, 2);
 }
 
+// Options on the form and in two frames, as the console has them: each container is a group.
+class OptionsPanel : public platform::FormOf<OptionsPanel> {
+public:
+    OptionsPanel()
+        : FormOf(Design{}),
+          Frame1(this),
+          Frame2(this),
+          Option1(this),
+          Option2(this),
+          Option3(this, &Frame1),
+          Option4(this, &Frame1),
+          Option5(this, &Frame2),
+          Option6(this, &Frame2) {
+        Frame1.setGeometryTwips(120, 1200, 2400, 1500);
+        Frame2.setGeometryTwips(2700, 1200, 2400, 1500);
+        int top = 120;
+        for (platform::OptionButton* o : options()) {
+            o->setCaption(QStringLiteral("Option"));
+            o->setGeometryTwips(120, top, 1800, 300);
+            o->onClick([this, o] { clicks.push_back(o); });
+            top = top == 120 ? 480 : 120;
+        }
+    }
+    std::vector<platform::OptionButton*> options() {
+        return {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
+    }
+    platform::Frame Frame1, Frame2;
+    platform::OptionButton Option1, Option2;  // on the form
+    platform::OptionButton Option3, Option4;  // in Frame1
+    platform::OptionButton Option5, Option6;  // in Frame2
+    std::vector<platform::OptionButton*> clicks;
+};
+
+TEST_F(ControlsTest, OptionsAreExclusivePerContainerAndAClickKeepsTheSelectedOne) {
+    OptionsPanel* p = OptionsPanel::get();
+    p->Option3.setValue(true);
+    p->Option5.setValue(true);
+    p->Option1.setValue(true);
+    const std::vector<bool> selected{true, false, true, false, true, false};
+    auto values = [p] {
+        std::vector<bool> v;
+        for (platform::OptionButton* o : p->options()) v.push_back(o->value());
+        return v;
+    };
+    EXPECT_EQ(values(), selected);  // one selected option in each container
+
+    OptionsPanel::show();
+    p->clicks.clear();
+    // A click on the selected option of each container leaves every option as it was and runs
+    // no handler (the form's own option lost its selection to the options in the frames).
+    for (platform::OptionButton* o : {&p->Option1, &p->Option3, &p->Option5}) {
+        QTest::mouseClick(o->widget(), Qt::LeftButton, {}, QPoint(6, o->widget()->height() / 2));
+        EXPECT_EQ(values(), selected);
+    }
+    EXPECT_TRUE(p->clicks.empty());
+
+    // A click on another option moves the selection within its own container only.
+    QTest::mouseClick(p->Option4.widget(), Qt::LeftButton, {}, QPoint(6, p->Option4.widget()->height() / 2));
+    EXPECT_EQ(values(), (std::vector<bool>{true, false, false, true, true, false}));
+    EXPECT_EQ(p->clicks, std::vector<platform::OptionButton*>{&p->Option4});
+
+    // Deselecting from code works also for the selected option of an exclusive group.
+    p->Option4.setValue(false);
+    EXPECT_EQ(values(), (std::vector<bool>{true, false, false, false, true, false}));
+    p->Option2.setValue(true);
+    EXPECT_EQ(values(), (std::vector<bool>{false, true, false, false, true, false}));
+}
+
 TEST_F(ControlsTest, ScrollBarChangeRunsOnANewValueOnly) {
     Panel* p = Panel::get();
     p->HScroll1.setValue(5);
