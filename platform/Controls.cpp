@@ -77,6 +77,7 @@ public:
     ControlEvents(QObject* parent, Handler* click, Handler* lostFocus)
         : QObject(parent), click_(click), lostFocus_(lostFocus) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (detail::destroyingAllForms()) return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::MouseButtonRelease && click_ && *click_) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && w->isEnabled()) dispatch(*click_);

@@ -40,6 +40,7 @@ bool answersARequest(const QWidget* window) {
 // The active form went away: the program picks the next one once the running handler has returned,
 // whatever the window system activates meanwhile.
 bool g_choosingNext = false;
+bool g_destroyingAll = false;  // destroyAllForms() is at work
 struct Loaded {
     Form* form;
     std::function<void()> destroy;
@@ -343,6 +344,9 @@ void destroyLater(Form* form) {
     // also when the handler waits in a message box meanwhile (its event loop must not delete it).
     post([form] { delete form; });
 }
+bool destroyingAllForms() {
+    return g_destroyingAll;
+}
 }  // namespace detail
 
 void destroyAllForms() {
@@ -352,7 +356,9 @@ void destroyAllForms() {
     g_loaded.clear();
     std::stable_partition(all.begin(), all.end(),
                           [](const Loaded& l) { return l.form->kind() == Form::Kind::ChildPage; });
+    g_destroyingAll = true;
     for (Loaded& loaded : all) loaded.destroy();
+    g_destroyingAll = false;
     g_history.clear();
     g_active = nullptr;
     g_requested.clear();

@@ -117,6 +117,9 @@ namespace detail {
 void registerLoaded(void* key, Form* form, std::function<void()> destroy);
 void unregisterLoaded(void* key);
 void destroyLater(Form* form);
+// While every form is thrown away at once, the controls' event filters stand still: a window's
+// widgets may outlive the controls they belong to by a moment, and focus moves among them.
+bool destroyingAllForms();
 }  // namespace detail
 
 // Ends the program at once (the Exit button). Tests install their own handler.
