@@ -7,14 +7,21 @@
 namespace platform {
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+    QList<QByteArray> encoded;
+    encoded.reserve(lines.size());
+    for (const QString& line : lines) encoded << line.toUtf8();
+    return writeByteLines(path, encoded, error);
+}
+
+bool writeByteLines(const QString& path, const QList<QByteArray>& lines, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
         return false;
     }
     QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += line.toUtf8();
+    for (const QByteArray& line : lines) {
+        bytes += line;
         bytes += "\r\n";
     }
     // A disk that fills up may take only part of the text without any write reporting it: the new
@@ -46,52 +53,59 @@ FieldReader::FieldReader(const QString& path) {
         error_ = file.errorString();
         return;
     }
-    const QByteArray bytes = file.readAll();
+    bytes_ = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         status_ = Status::Unreadable;
         error_ = file.errorString();
+        bytes_.clear();
         return;
     }
-    text_ = QString::fromUtf8(bytes);
-    if (text_.startsWith(QChar(0xFEFF))) text_.remove(0, 1);  // a byte-order mark is no part of the text
+    if (bytes_.startsWith("\xef\xbb\xbf")) pos_ = 3;  // a byte-order mark is no part of the text
     status_ = Status::Open;
 }
 
-bool FieldReader::readField(QString& value) {
+bool FieldReader::readField(QString& value, QByteArray* bytes) {
     if (status_ != Status::Open || atEnd()) return false;
 
-    const qsizetype n = text_.size();
-    auto isLineEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    const QByteArray& b = bytes_;
+    const qsizetype n = b.size();
+    auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    auto endsValue = [&](qsizetype i) { return b[i] == ',' || isLineEnd(b[i]); };
     // Consumes one delimiter at pos_: a comma or a line end (CR LF counts as one).
     auto consumeDelimiter = [&] {
         if (pos_ >= n) return;
-        if (text_[pos_] == QLatin1Char(',')) {
+        if (b[pos_] == ',') {
             ++pos_;
-        } else if (text_[pos_] == QLatin1Char('\r')) {
+        } else if (b[pos_] == '\r') {
             ++pos_;
-            if (pos_ < n && text_[pos_] == QLatin1Char('\n')) ++pos_;
-        } else if (text_[pos_] == QLatin1Char('\n')) {
+            if (pos_ < n && b[pos_] == '\n') ++pos_;
+        } else if (b[pos_] == '\n') {
             ++pos_;
         }
     };
+    auto take = [&](qsizetype start, qsizetype end) {
+        const QByteArray raw = b.mid(start, end - start);
+        value = QString::fromUtf8(raw);
+        if (bytes) *bytes = raw;
+    };
 
-    while (pos_ < n && (text_[pos_] == QLatin1Char(' ') || text_[pos_] == QLatin1Char('\t'))) ++pos_;
+    while (pos_ < n && (b[pos_] == ' ' || b[pos_] == '\t')) ++pos_;
     if (pos_ >= n) return false;  // only blanks were left
 
-    if (pos_ < n && text_[pos_] == QLatin1Char('"')) {
+    if (b[pos_] == '"') {
         const qsizetype start = pos_ + 1;
-        qsizetype close = text_.indexOf(QLatin1Char('"'), start);
+        qsizetype close = b.indexOf('"', start);
         if (close < 0) close = n;
-        value = text_.mid(start, close - start);
+        take(start, close);
         pos_ = close < n ? close + 1 : n;
-        while (pos_ < n && text_[pos_] != QLatin1Char(',') && !isLineEnd(text_[pos_])) ++pos_;
+        while (pos_ < n && !endsValue(pos_)) ++pos_;
         consumeDelimiter();
         return true;
     }
 
     const qsizetype start = pos_;
-    while (pos_ < n && text_[pos_] != QLatin1Char(',') && !isLineEnd(text_[pos_])) ++pos_;
-    value = text_.mid(start, pos_ - start);
+    while (pos_ < n && !endsValue(pos_)) ++pos_;
+    take(start, pos_);
     consumeDelimiter();
     return true;
 }

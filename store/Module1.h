@@ -90,6 +90,8 @@ struct Module1 {
 
     // Program-wide.
     QString Spraak;  // "Norsk", "Dansk", "English", "Svenska", "Finnish"; "" until the settings say
+    // Lines 1..6 of the settings file as read, byte for byte (index 0 unused).
+    std::array<QByteArray, 7> InnstillingerBytes;
     std::array<QString, 9> Innstillinger;         // the settings file's lines 1..8 (index 0 unused)
     QString DatabaseSti;                          // the match database file
     std::shared_ptr<platform::Database> KampDb;   // the open match database

@@ -122,6 +122,45 @@ TEST_F(TextFileTest, ReadsDelimitedFields) {
     }
 }
 
+// Each value's bytes as they stand in the file, whatever their code page: the delimiters are cut
+// from the bytes, so a value that is not UTF-8 keeps its bytes while its text shows U+FFFD.
+TEST_F(TextFileTest, HandsOutEachValuesBytes) {
+    const struct {
+        const char* bytes;
+        QList<QByteArray> values;
+        QStringList texts;
+    } cases[] = {
+        {"R\xc3\xb8"
+         "d\r\n\xc5se\r\n",
+         {"R\xc3\xb8"
+          "d",
+          "\xc5se"},
+         {"Rød", "\ufffdse"}},
+        {"  \xe6\xf8\xe5,\xc3\r\n", {"\xe6\xf8\xe5", "\xc3"}, {"\ufffd\ufffd\ufffd", "\ufffd"}},
+        {"\"\xc5,\xf8\" junk\r\n\x80\xff", {"\xc5,\xf8", "\x80\xff"}, {"\ufffd,\ufffd", "\ufffd\ufffd"}},
+        {"\xef\xbb\xbf\xc5\r\n", {"\xc5"}, {"\ufffd"}},  // the byte-order mark is dropped
+    };
+    for (const auto& c : cases) {
+        writeBytes(file(), QByteArray(c.bytes));
+        FieldReader reader(file());
+        QList<QByteArray> values;
+        QStringList texts;
+        QString text;
+        QByteArray bytes;
+        while (reader.readField(text, &bytes)) {
+            values << bytes;
+            texts << text;
+        }
+        EXPECT_EQ(values, c.values) << "file: " << QByteArray(c.bytes).toHex(' ').constData();
+        EXPECT_EQ(texts, c.texts) << "file: " << QByteArray(c.bytes).toHex(' ').constData();
+    }
+}
+
+TEST_F(TextFileTest, WritesBytesUnchanged) {
+    ASSERT_TRUE(platform::writeByteLines(file(), {"\xc5se", "", "\xc3\x85\x80"}));
+    EXPECT_EQ(readBytes(file()), QByteArray("\xc5se\r\n\r\n\xc3\x85\x80\r\n"));
+}
+
 TEST_F(TextFileTest, WhatIsWrittenReadsBackLineForLine) {
     const QStringList lines = {"", "", "", "", "", "", "24.12.2024", "Norsk"};
     ASSERT_TRUE(platform::writeLines(file(), lines));

@@ -160,6 +160,80 @@ TEST_F(SettingsTest, SaveKeepsTheFirstSixLinesAsReadAndWritesTodayAndTheLanguage
     EXPECT_TRUE(boxes().empty());
 }
 
+// Lines 1 to 6 go back as the bytes that were read, also when a file written by an older program
+// in an 8-bit code page holds bytes that are not UTF-8, at the first save and at every later one.
+TEST_F(SettingsTest, SaveWritesTheFirstSixLinesBackByteForByte) {
+    QByteArray everyHighByte;
+    for (int b = 0x80; b <= 0xff; ++b) everyHighByte += char(b);
+    const struct {
+        const char* name;
+        QList<QByteArray> lines;  // lines 1 to 6 of the file
+    } cases[] = {
+        {"UTF-8",
+         {"R\xc3\xb8"
+          "d",
+          "\xc3\x85se", "\xc3\xa6\xc3\xb8\xc3\xa5", "\xe6\x97\xa5\xe6\x9c\xac", "", "x"}},
+        {"Windows-1252",
+         {"R\xf8"
+          "d",
+          "\xc5se", "\xe6\xf8\xe5", "\x80 \x93quoted\x94", "\xc6\xd8\xc5", "na\xefve"}},
+        {"UTF-8 and Windows-1252 in one file",
+         {"\xc3\xa6\xc3\xb8\xc3\xa5", "\xe6\xf8\xe5", "plain", "\xc3\x85\xc5", "", "\xe2\x82\xac\x80"}},
+        {"every byte from 0x80 to 0xFF",
+         {everyHighByte, everyHighByte.mid(0, 64), everyHighByte.mid(64), "", "", ""}},
+        {"invalid UTF-8 sequences",
+         {"cut \xc3", "\xc3 cut", "overlong \xc0\xaf", "surrogate \xed\xa0\x80", "lone \x80\xbf",
+          "beyond \xf4\x90\x80\x80 \xf8\x88\x80\x80\x80"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MDIForm1::unload();
+        settle();
+        QByteArray firstSix;
+        for (const QByteArray& line : c.lines) firstSix += line + "\r\n";
+        writeSettings(firstSix + "1.1.2020\r\nNorsk\r\n");
+        startProgram();  // the main window loads and reads the file
+
+        for (auto [option, language] :
+             {std::pair{&Language_Form::Option4, "Svenska"}, std::pair{&Language_Form::Option2, "Dansk"}}) {
+            Language_Form::show();
+            clickOption(Language_Form::get()->*option);
+            Language_Form::get()->SSCommand1.click();
+            settle();
+            EXPECT_EQ(settingsBytes().toHex(' '),
+                      (firstSix + kToday.toUtf8() + "\r\n" + language + "\r\n").toHex(' '))
+                << "after the save of " << language;
+        }
+        EXPECT_TRUE(boxes().empty());
+    }
+}
+
+// What the reader took as a value is what goes back: the bytes of a quoted value without its quotes,
+// a value without its leading blanks, and a line split at a comma as two lines (the old runtime's
+// rules, so every later line shifts by one).
+TEST_F(SettingsTest, SaveWritesBackTheValuesAsRead) {
+    writeSettings("\"\xc5,\xf8\"\r\n  \xe6\r\nc,\xe5\r\nd\r\ne\r\nf\r\n1.1.2020\r\nNorsk\r\n");
+    startProgram();
+    Language_Form::show();
+    clickOption(Language_Form::get()->Option4);
+    Language_Form::get()->SSCommand1.click();
+    settle();
+    EXPECT_EQ(settingsBytes().toHex(' '), (QByteArray("\xc5,\xf8\r\n\xe6\r\nc\r\n\xe5\r\nd\r\ne\r\n") +
+                                           kToday.toUtf8() + "\r\nSvenska\r\n")
+                                              .toHex(' '));
+}
+
+// A line given a new value after the read is written as that value (in UTF-8), not as the old bytes.
+TEST_F(SettingsTest, ALineChangedAfterTheReadIsWrittenAsItsNewText) {
+    writeSettings("\xc5\r\n\xc5\r\nc\r\nd\r\ne\r\nf\r\n1.1.2020\r\nNorsk\r\n");
+    startProgram();
+    M.Innstillinger[1] = QStringLiteral("Åse");
+    ASSERT_TRUE(skrivInnstillingsfil());
+    EXPECT_EQ(settingsBytes().toHex(' '),
+              (QByteArray("\xc3\x85se\r\n\xc5\r\nc\r\nd\r\ne\r\nf\r\n") + kToday.toUtf8() + "\r\nNorsk\r\n")
+                  .toHex(' '));
+}
+
 TEST_F(SettingsTest, SaveAfterFiveLinesWritesAllEight) {
     writeSettingsLines({"a", "b", "c", "d", "e"});
     startProgram();
