@@ -4,12 +4,7 @@
 #include <initializer_list>
 
 #include <QApplication>
-#include <QEvent>
-#include <QIcon>
-#include <QPushButton>
 #include <QStringList>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "assets/Embedded.h"
 #include "display/Klokker.h"
@@ -60,56 +55,6 @@ Font skrift(double punkter, bool fet = true) {
 QPixmap bilde(const char* navn) {
     return assets::embeddedPicture(QString::fromLatin1(navn));
 }
-
-// The console's buttons break a long caption over two lines, as the referee's buttons always did,
-// rather than cutting it off: the picture on the left, the caption centred in the rest.
-class BruttTekst : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* hendelse) override {
-        if (hendelse->type() != QEvent::Paint) return false;
-        auto* knapp = static_cast<QPushButton*>(objekt);
-        QStylePainter p(knapp);
-        QStyleOptionButton valg;
-        valg.initFrom(knapp);
-        valg.state |= knapp->isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-        p.drawControl(QStyle::CE_PushButtonBevel, valg);
-        QRect flate = knapp->rect().adjusted(4, 3, -4, -3);
-        const QIcon ikon = knapp->icon();
-        if (!ikon.isNull()) {
-            const QIcon::Mode modus = knapp->isEnabled() ? QIcon::Normal : QIcon::Disabled;
-            // The picture goes beside the caption, or above it when a word would not fit beside it.
-            const int beside = flate.width() - knapp->iconSize().width() - 6;
-            int lengsteOrd = 0;
-            for (const QString& ord : knapp->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                lengsteOrd = std::max(lengsteOrd, knapp->fontMetrics().horizontalAdvance(ord));
-            if (lengsteOrd > beside) {
-                const int side = std::min(knapp->iconSize().height(), flate.height() * 2 / 5);
-                ikon.paint(&p, QRect(flate.center().x() - side / 2, flate.top(), side, side), Qt::AlignCenter,
-                           modus);
-                flate.setTop(flate.top() + side + 2);
-            } else {
-                const QSize str = knapp->iconSize();
-                const QRect plass(flate.left() + 2, flate.center().y() - str.height() / 2, str.width(),
-                                  str.height());
-                ikon.paint(&p, plass, Qt::AlignCenter, modus);
-                flate.setLeft(plass.right() + 4);
-            }
-        }
-        // A disabled caption fades halfway into the button's colour.
-        QColor tekst = knapp->palette().color(QPalette::ButtonText);
-        if (!knapp->isEnabled()) {
-            const QColor bak = knapp->palette().color(QPalette::Button);
-            tekst = QColor((tekst.red() + bak.red()) / 2, (tekst.green() + bak.green()) / 2,
-                           (tekst.blue() + bak.blue()) / 2);
-        }
-        p.setPen(tekst);
-        p.drawText(flate, Qt::AlignCenter | Qt::TextWordWrap, knapp->text());
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -220,7 +165,6 @@ void Vemrik::designWindow() {
     const Font navn = skrift(14);
     const Font tekst = skrift(9);
 
-    auto* brytTekst = new BruttTekst(window());
     auto settKnapp = [&](platform::CommandButton& b, int left, int top, int width, int height,
                          const char* tekst, platform::Colour farge, const char* ikon) {
         b.setGeometryTwips(left, top, width, height);
@@ -230,7 +174,6 @@ void Vemrik::designWindow() {
         b.setForeColor(0x000000);
         b.setFont(knapp);
         if (ikon) b.setPicture(bilde(ikon));
-        b.widget()->installEventFilter(brytTekst);
     };
     auto settBoks = [](platform::TextBox& t, int left, int top, int width, int height, const char* tekst,
                        platform::Colour farge, const Font& f) {

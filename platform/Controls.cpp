@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 #include "platform/Dispatch.h"
@@ -66,6 +69,53 @@ protected:
         p.drawLine(r.topRight(), r.bottomRight());
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(r, Qt::AlignCenter, caption);
+    }
+};
+
+// A command button as the old runtime drew it: a caption too long for one line breaks between
+// words, centred, rather than being cut off. A picture stands left of the caption, or above it
+// when a word of the caption would not fit beside it.
+class ButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        option.initFrom(this);
+        option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        p.drawControl(QStyle::CE_PushButtonBevel, option);
+        QRect area = rect().adjusted(4, 3, -4, -3);
+        const QIcon picture = icon();
+        if (!picture.isNull()) {
+            const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+            int longestWord = 0;
+            for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                longestWord = std::max(longestWord, fontMetrics().horizontalAdvance(word));
+            if (text().isEmpty()) {
+                picture.paint(&p, area, Qt::AlignCenter, mode);
+            } else if (longestWord > area.width() - iconSize().width() - 6) {
+                const int side = std::min(iconSize().height(), area.height() * 2 / 5);
+                picture.paint(&p, QRect(area.center().x() - side / 2, area.top(), side, side),
+                              Qt::AlignCenter, mode);
+                area.setTop(area.top() + side + 2);
+            } else {
+                const QRect place(area.left() + 2, area.center().y() - iconSize().height() / 2,
+                                  iconSize().width(), iconSize().height());
+                picture.paint(&p, place, Qt::AlignCenter, mode);
+                area.setLeft(place.right() + 4);
+            }
+        }
+        // A disabled caption fades halfway into the button's colour.
+        QColor caption = palette().color(QPalette::ButtonText);
+        if (!isEnabled()) {
+            const QColor back = palette().color(QPalette::Button);
+            caption = QColor((caption.red() + back.red()) / 2, (caption.green() + back.green()) / 2,
+                             (caption.blue() + back.blue()) / 2);
+        }
+        p.setPen(caption);
+        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 };
 
@@ -293,7 +343,7 @@ void Label::applyColours() {
 // ---- CommandButton ----
 
 CommandButton::CommandButton(Form* form, Control* container)
-    : Control(form, container, new QPushButton(containerWidget(form, container))) {
+    : Control(form, container, new ButtonWidget(containerWidget(form, container))) {
     auto* b = static_cast<QPushButton*>(widget_.data());
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, b, [this] { runHandler(click_); });

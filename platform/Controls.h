@@ -147,6 +147,8 @@ private:
     Handler click_;
 };
 
+// A caption too long for one line breaks between words, centred; a picture stands beside the
+// caption, or above it when a word would not fit beside it.
 class CommandButton : public Control {
 public:
     explicit CommandButton(Form* form, Control* container = nullptr);

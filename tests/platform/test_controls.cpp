@@ -169,6 +169,62 @@ TEST_F(ControlsTest, OptionsAreExclusivePerContainerAndAClickKeepsTheSelectedOne
     EXPECT_EQ(values(), (std::vector<bool>{false, true, false, false, true, false}));
 }
 
+// The bands of rows holding caption ink inside a button's bevel: the lines of its caption.
+int captionLines(QWidget* button) {
+    const QImage image = button->grab().toImage();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        bool ink = false;
+        for (int x = 5; x < image.width() - 5 && !ink; ++x) ink = qGray(image.pixel(x, y)) < 100;
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// A caption too long for the button breaks between words, as the old runtime drew it, rather than
+// being cut off; a picture does not keep it from breaking.
+TEST_F(ControlsTest, CommandButtonBreaksALongCaptionBetweenWords) {
+    class Buttons : public platform::FormOf<Buttons> {
+    public:
+        Buttons() : FormOf(Design{}), Command1(this) {}
+        platform::CommandButton Command1;
+    };
+    const struct {
+        const char* caption;
+        int widthTwips;
+        bool picture;
+        int lines;
+    } cases[] = {
+        {"Slutt", 1800, false, 1},
+        {"Tilbake til Dommer skjerm", 1800, false, 2},
+        {"Tilbake til Dommer skjerm", 4500, false, 1},
+        {"Tilbake til Dommer skjerm", 2400, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 at %2 twips")
+                         .arg(QString::fromLatin1(c.caption))
+                         .arg(c.widthTwips)
+                         .toStdString());
+        Buttons::unload();
+        Buttons* f = Buttons::get();
+        f->Command1.setGeometryTwips(120, 120, c.widthTwips, 735);
+        f->Command1.setBackColor(0xFFFFFF);
+        f->Command1.setForeColor(0x000000);
+        f->Command1.setFont(platform::Font{8.25, true, false, {}});
+        f->Command1.setCaption(QString::fromLatin1(c.caption));
+        if (c.picture) {
+            QPixmap light(16, 16);
+            light.fill(QColor(200, 230, 200));  // no ink of its own
+            f->Command1.setPicture(light);
+        }
+        Buttons::show();
+        EXPECT_EQ(captionLines(f->Command1.widget()), c.lines);
+    }
+    Buttons::unload();
+}
+
 TEST_F(ControlsTest, ScrollBarChangeRunsOnANewValueOnly) {
     Panel* p = Panel::get();
     p->HScroll1.setValue(5);
