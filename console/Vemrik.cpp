@@ -34,26 +34,26 @@ platform::Form::Design design() {
     return d;
 }
 
-constexpr platform::Colour kBakgrunn = 0x80C0FF;
-constexpr platform::Colour kHvit = 0xFFFFFF;
-constexpr platform::Colour kMoerkRoed = 0xC0;
-constexpr platform::Colour kMoerkBlaa = 0x800000;
-constexpr platform::Colour kLysRoed = 0xC0C0FF;
-constexpr platform::Colour kLysBlaa = 0xFFC0C0;
-constexpr platform::Colour kGroenn = 0xC000;
-constexpr platform::Colour kOransje = 0x80FF;
-constexpr platform::Colour kOliven = 0xC0C0;
-constexpr platform::Colour kMoerkGroenn = 0x8000;
+constexpr platform::Colour kBackground = 0x80C0FF;
+constexpr platform::Colour kWhite = 0xFFFFFF;
+constexpr platform::Colour kDarkRed = 0xC0;
+constexpr platform::Colour kDarkBlue = 0x800000;
+constexpr platform::Colour kLightRed = 0xC0C0FF;
+constexpr platform::Colour kLightBlue = 0xFFC0C0;
+constexpr platform::Colour kGreen = 0xC000;
+constexpr platform::Colour kOrange = 0x80FF;
+constexpr platform::Colour kOlive = 0xC0C0;
+constexpr platform::Colour kDarkGreen = 0x8000;
 
-Font skrift(double punkter, bool fet = true) {
+Font makeFont(double points, bool bold = true) {
     Font f;
-    f.points = punkter;
-    f.bold = fet;
+    f.points = points;
+    f.bold = bold;
     return f;
 }
 
-QPixmap bilde(const char* navn) {
-    return assets::embeddedPicture(QString::fromLatin1(navn));
+QPixmap pictureOf(const char* name) {
+    return assets::embeddedPicture(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -154,81 +154,80 @@ Vemrik::Vemrik()
 // boxes themselves are gone: it loses it now, while the console is whole (the name then counts, as
 // on any leaving of the box).
 Vemrik::~Vemrik() {
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus && window() && window()->isAncestorOf(fokus)) fokus->clearFocus();
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && window() && window()->isAncestorOf(focused)) focused->clearFocus();
     if (window() && window()->focusWidget()) window()->focusWidget()->clearFocus();
 }
 
 void Vemrik::designWindow() {
-    const Font knapp = skrift(8.25);
-    const Font klokke = skrift(26);
-    const Font navn = skrift(14);
-    const Font tekst = skrift(9);
+    const Font buttonFont = makeFont(8.25);
+    const Font clockFont = makeFont(26);
+    const Font name = makeFont(14);
+    const Font text = makeFont(9);
 
-    auto settKnapp = [&](platform::CommandButton& b, int left, int top, int width, int height,
-                         const char* tekst, platform::Colour farge, const char* ikon) {
+    auto setButton = [&](platform::CommandButton& b, int left, int top, int width, int height,
+                         const char* text, platform::Colour colour, const char* icon) {
         b.setGeometryTwips(left, top, width, height);
-        b.setCaption(QString::fromUtf8(tekst));
-        b.setBackColor(farge);
+        b.setCaption(QString::fromUtf8(text));
+        b.setBackColor(colour);
         // Black captions also on the buttons of the red and blue halves, whose other captions are white.
         b.setForeColor(0x000000);
-        b.setFont(knapp);
-        if (ikon) b.setPicture(bilde(ikon));
+        b.setFont(buttonFont);
+        if (icon) b.setPicture(pictureOf(icon));
     };
-    auto settBoks = [](platform::TextBox& t, int left, int top, int width, int height, const char* tekst,
-                       platform::Colour farge, const Font& f) {
+    auto setBox = [](platform::TextBox& t, int left, int top, int width, int height, const char* text,
+                     platform::Colour colour, const Font& f) {
         t.setGeometryTwips(left, top, width, height);
-        t.setBackColor(farge);
+        t.setBackColor(colour);
         t.setFont(f);
-        t.setText(QString::fromUtf8(tekst));
+        t.setText(QString::fromUtf8(text));
     };
-    auto settEtikett = [](platform::Label& l, int left, int top, int width, int height, const char* tekst,
-                          platform::Colour fore, platform::Colour back, const Font& f) {
+    auto setLabel = [](platform::Label& l, int left, int top, int width, int height, const char* text,
+                       platform::Colour fore, platform::Colour back, const Font& f) {
         l.setGeometryTwips(left, top, width, height);
-        l.setCaption(QString::fromUtf8(tekst));
+        l.setCaption(QString::fromUtf8(text));
         l.setForeColor(fore);
         l.setBackColor(back);
         l.setFont(f);
     };
 
     // Title and the right-hand column.
-    settEtikett(Label1, 120, 120, 16290, 720, "Dommer Skjerm", kMoerkBlaa, kBakgrunn, skrift(18));
+    setLabel(Label1, 120, 120, 16290, 720, "Dommer Skjerm", kDarkBlue, kBackground, makeFont(18));
     Label1.setAlignment(platform::Align::Center);
-    settKnapp(Command14, 14760, 2040, 1695, 1095, "Time Out", kOliven, assets::embedded::IconTimeOut);
-    settKnapp(Command15, 14760, 4200, 1695, 600, "  Oppvarming  2 minutter", 0xC0E0FF,
+    setButton(Command14, 14760, 2040, 1695, 1095, "Time Out", kOlive, assets::embedded::IconTimeOut);
+    setButton(Command15, 14760, 4200, 1695, 600, "  Oppvarming  2 minutter", 0xC0E0FF,
               assets::embedded::IconWarmUp);
     Command15.setVisible(false);
     // Above Next End, which stays shown (disabled) while the tie-break is offered.
-    settKnapp(Command9, 14760, 4920, 1695, 1095, "Start TieBreak omgang", 0xC0FFC0,
+    setButton(Command9, 14760, 4920, 1695, 1095, "Start TieBreak omgang", 0xC0FFC0,
               assets::embedded::IconTieBreak);
     Command9.setVisible(false);
-    settKnapp(Command11, 14760, 6240, 1695, 1095, "Start Første Omgang", kGroenn,
-              assets::embedded::IconStart);
-    settKnapp(Command5, 14760, 6240, 1695, 1095, "Neste Omgang", kOransje, assets::embedded::IconNextEnd);
+    setButton(Command11, 14760, 6240, 1695, 1095, "Start Første Omgang", kGreen, assets::embedded::IconStart);
+    setButton(Command5, 14760, 6240, 1695, 1095, "Neste Omgang", kOrange, assets::embedded::IconNextEnd);
     Command5.setVisible(false);
-    settKnapp(Command10, 14520, 9720, 1890, 840, "Korrigering omgangsdata", kGroenn, nullptr);
+    setButton(Command10, 14520, 9720, 1890, 840, "Korrigering omgangsdata", kGreen, nullptr);
 
     // The two halves: alike but for their controls, colours, captions and the places of the clock.
-    struct Halvdel {
-        platform::Frame& ramme;
-        int rammeVenstre, rammeBredde;
-        const char *rammeTekst, *poengTekst, *startTekst, *stoppTekst;
-        platform::Colour moerk, lys;
-        platform::TextBox& navn;
-        platform::Label& klasseEtikett;
-        platform::TextBox& klasse;
-        platform::Image& flagg;
-        platform::Label& poengEtikett;
-        platform::HScrollBar& poeng;
+    struct Half {
+        platform::Frame& frame;
+        int frameLeft, frameWidth;
+        const char *frameCaption, *pointsCaption, *startCaption, *stopCaption;
+        platform::Colour dark, light;
+        platform::TextBox& name;
+        platform::Label& classLabel;
+        platform::TextBox& classText;
+        platform::Image& flag;
+        platform::Label& pointsLabel;
+        platform::HScrollBar& points;
         platform::TextBox& total;
-        platform::TextBox &minutter, &kolon, &sekunder;
-        int minuttVenstre, minuttBredde;  // the colon and the seconds follow the minutes
-        platform::CommandButton &start, &stopp;
-        int startVenstre, startTopp;
-        platform::CommandButton &advarsel, &loesUt;
-        platform::TextBox& antall;
+        platform::TextBox &minutes, &colon, &seconds;
+        int minutesLeft, minutesWidth;  // the colon and the seconds follow the minutes
+        platform::CommandButton &start, &stop;
+        int startLeft, startTop;
+        platform::CommandButton &warning, &release;
+        platform::TextBox& counter;
     };
-    const Halvdel halvdeler[] = {
+    const Half halves[] = {
         {Frame2,
          120,
          6975,
@@ -236,8 +235,8 @@ void Vemrik::designWindow() {
          "Rød Poeng:",
          "Start rød klokke",
          "Stopp rød klokke",
-         kMoerkRoed,
-         kLysRoed,
+         kDarkRed,
+         kLightRed,
          Text1,
          Label6,
          Text20,
@@ -264,8 +263,8 @@ void Vemrik::designWindow() {
          "Blå Poeng:",
          "Start blå klokke",
          "Stopp blå klokke",
-         kMoerkBlaa,
-         kLysBlaa,
+         kDarkBlue,
+         kLightBlue,
          Text2,
          Label7,
          Text21,
@@ -286,118 +285,118 @@ void Vemrik::designWindow() {
          Command16,
          Text26},
     };
-    for (const Halvdel& h : halvdeler) {
-        h.ramme.setGeometryTwips(h.rammeVenstre, 960, h.rammeBredde, 6495);
-        h.ramme.setCaption(QString::fromUtf8(h.rammeTekst));
-        h.ramme.setBackColor(h.moerk);
-        h.ramme.setForeColor(kHvit);
-        h.ramme.setFont(skrift(10));
-        settBoks(h.navn, 120, 480, 4500, 495, "", h.lys, navn);
-        settEtikett(h.klasseEtikett, 120, 1200, 1065, 375, "Klasse:", kHvit, h.moerk, tekst);
-        settBoks(h.klasse, 1320, 1140, 1935, 435, "", h.lys, skrift(10));
-        h.klasse.setEnabled(false);
-        h.flagg.setGeometryTwips(3360, 1110, 795, 495);
-        settEtikett(h.poengEtikett, 480, 1800, 975, 495, h.poengTekst, kHvit, h.moerk, tekst);
-        h.poeng.setGeometryTwips(1680, 1890, 1095, 300);
-        h.poeng.setMin(0);
-        h.poeng.setMax(100);
-        h.poeng.setEnabled(false);
-        settBoks(h.total, 2880, 1800, 720, 495, "0", h.lys, navn);
+    for (const Half& h : halves) {
+        h.frame.setGeometryTwips(h.frameLeft, 960, h.frameWidth, 6495);
+        h.frame.setCaption(QString::fromUtf8(h.frameCaption));
+        h.frame.setBackColor(h.dark);
+        h.frame.setForeColor(kWhite);
+        h.frame.setFont(makeFont(10));
+        setBox(h.name, 120, 480, 4500, 495, "", h.light, name);
+        setLabel(h.classLabel, 120, 1200, 1065, 375, "Klasse:", kWhite, h.dark, text);
+        setBox(h.classText, 1320, 1140, 1935, 435, "", h.light, makeFont(10));
+        h.classText.setEnabled(false);
+        h.flag.setGeometryTwips(3360, 1110, 795, 495);
+        setLabel(h.pointsLabel, 480, 1800, 975, 495, h.pointsCaption, kWhite, h.dark, text);
+        h.points.setGeometryTwips(1680, 1890, 1095, 300);
+        h.points.setMin(0);
+        h.points.setMax(100);
+        h.points.setEnabled(false);
+        setBox(h.total, 2880, 1800, 720, 495, "0", h.light, name);
         h.total.setAlignment(platform::Align::Center);
         h.total.setEnabled(false);
-        const int kolon = h.minuttVenstre + h.minuttBredde;
-        settBoks(h.minutter, h.minuttVenstre, 480, h.minuttBredde, 1095, "0", h.lys, klokke);
-        settBoks(h.kolon, kolon, 480, 240, 1095, ":", h.lys, klokke);
-        settBoks(h.sekunder, kolon + 240, 480, 960, 1095, "00", h.lys, klokke);
-        h.minutter.setAlignment(platform::Align::Right);
-        h.kolon.setAlignment(platform::Align::Center);
-        for (platform::TextBox* t : {&h.minutter, &h.kolon, &h.sekunder}) t->setBorder(false);
-        settKnapp(h.start, h.startVenstre, h.startTopp, 2175, 735, h.startTekst, kGroenn,
+        const int colon = h.minutesLeft + h.minutesWidth;
+        setBox(h.minutes, h.minutesLeft, 480, h.minutesWidth, 1095, "0", h.light, clockFont);
+        setBox(h.colon, colon, 480, 240, 1095, ":", h.light, clockFont);
+        setBox(h.seconds, colon + 240, 480, 960, 1095, "00", h.light, clockFont);
+        h.minutes.setAlignment(platform::Align::Right);
+        h.colon.setAlignment(platform::Align::Center);
+        for (platform::TextBox* t : {&h.minutes, &h.colon, &h.seconds}) t->setBorder(false);
+        setButton(h.start, h.startLeft, h.startTop, 2175, 735, h.startCaption, kGreen,
                   assets::embedded::IconStart);
         h.start.setEnabled(false);
-        settKnapp(h.stopp, h.startVenstre, h.startTopp, 2175, 735, h.stoppTekst, kOransje,
+        setButton(h.stop, h.startLeft, h.startTop, 2175, 735, h.stopCaption, kOrange,
                   assets::embedded::IconStop);
-        h.stopp.setVisible(false);
-        settKnapp(h.advarsel, 240, 4560, 2175, 735, "Gi Advarsel", h.lys, assets::embedded::IconWarning);
-        h.advarsel.setEnabled(false);
-        settKnapp(h.loesUt, 2520, 4560, 2175, 735, "Løs ut Advarsel", kGroenn,
+        h.stop.setVisible(false);
+        setButton(h.warning, 240, 4560, 2175, 735, "Gi Advarsel", h.light, assets::embedded::IconWarning);
+        h.warning.setEnabled(false);
+        setButton(h.release, 2520, 4560, 2175, 735, "Løs ut Advarsel", kGreen,
                   assets::embedded::IconWarningRelease);
-        h.loesUt.setVisible(false);
-        settBoks(h.antall, 4800, 4560, 735, 735, "", kMoerkGroenn, navn);
-        h.antall.setForeColor(kHvit);
-        h.antall.setAlignment(platform::Align::Center);
-        h.antall.setVisible(false);
+        h.release.setVisible(false);
+        setBox(h.counter, 4800, 4560, 735, 735, "", kDarkGreen, name);
+        h.counter.setForeColor(kWhite);
+        h.counter.setAlignment(platform::Align::Center);
+        h.counter.setVisible(false);
     }
     // The blue notice banner lies in the blue half; the red one, below, over the red half.
-    settBoks(Text10, 600, 3600, 5895, 720, "", 0xC00000, navn);
-    Text10.setForeColor(kHvit);
+    setBox(Text10, 600, 3600, 5895, 720, "", 0xC00000, name);
+    Text10.setForeColor(kWhite);
     Text10.setAlignment(platform::Align::Center);
     Text10.setVisible(false);
 
     // The red notice banner lies over the lower part of the red half.
-    settBoks(Text9, 600, 4560, 5895, 720, "", 0xFF, navn);
-    Text9.setForeColor(kHvit);
+    setBox(Text9, 600, 4560, 5895, 720, "", 0xFF, name);
+    Text9.setForeColor(kWhite);
     Text9.setAlignment(platform::Align::Center);
     Text9.setVisible(false);
 
     // The common clock spans the gap between the two halves.
     SSPanel1.setGeometryTwips(6120, 1440, 2055, 1215);
-    SSPanel1.setBackColor(kBakgrunn);
-    const Font felles = skrift(22);
-    settBoks(Text23, 60, 90, 840, 735, "00", kLysRoed, felles);
-    settBoks(Text24, 900, 90, 240, 735, ":", kLysRoed, felles);
-    settBoks(Text25, 1140, 90, 855, 735, "00", kLysRoed, felles);
+    SSPanel1.setBackColor(kBackground);
+    const Font commonFont = makeFont(22);
+    setBox(Text23, 60, 90, 840, 735, "00", kLightRed, commonFont);
+    setBox(Text24, 900, 90, 240, 735, ":", kLightRed, commonFont);
+    setBox(Text25, 1140, 90, 855, 735, "00", kLightRed, commonFont);
     Text23.setAlignment(platform::Align::Right);
     Text24.setAlignment(platform::Align::Center);
     for (platform::TextBox* t : {&Text23, &Text24, &Text25}) t->setBorder(false);
-    settBoks(Text22, 60, 855, 1935, 300, "Felles Klokke", kLysRoed, skrift(8.25));
+    setBox(Text22, 60, 855, 1935, 300, "Felles Klokke", kLightRed, makeFont(8.25));
     Text22.setAlignment(platform::Align::Center);
     Text22.setBorder(false);
-    settKnapp(Command18, 6120, 3000, 2055, 735, "Start Felles Klokke", kGroenn, assets::embedded::IconStart);
+    setButton(Command18, 6120, 3000, 2055, 735, "Start Felles Klokke", kGreen, assets::embedded::IconStart);
     Command18.setVisible(false);
-    settKnapp(Command19, 6120, 3000, 2055, 735, "Stopp felles Klokke", kOransje, assets::embedded::IconStop);
+    setButton(Command19, 6120, 3000, 2055, 735, "Stopp felles Klokke", kOrange, assets::embedded::IconStop);
     Command19.setVisible(false);
     Frame5.setGeometryTwips(5640, 9480, 3600, 1215);
     Frame5.setCaption(QStringLiteral("Ekstra 4 min. spilletid?"));
     Frame5.setBackColor(0x80FF80);
-    Frame5.setFont(tekst);
+    Frame5.setFont(text);
     Frame5.setVisible(false);
-    settKnapp(SSCommand1, 240, 360, 3120, 675, "Legg til 4. min. spilletid", 0x80FF80,
+    setButton(SSCommand1, 240, 360, 3120, 675, "Legg til 4. min. spilletid", 0x80FF80,
               assets::embedded::IconExtraTime);
 
     // Ends: the options in a column with each end's result beside it, the end boxes in a row above.
-    const Font ende = skrift(9);
-    const std::pair<platform::OptionButton*, const char*> opsjoner[] = {
+    const Font endFont = makeFont(9);
+    const std::pair<platform::OptionButton*, const char*> options[] = {
         {&Option5, "Omgang 1"}, {&Option6, "Omgang 2"}, {&Option7, "Omgang 3"},
         {&Option8, "Omgang 4"}, {&Option9, "Omgang 5"}, {&Option10, "Omgang 6"}};
-    platform::Label* resultater[] = {&Label4, &Label9, &Label10, &Label11, &Label12, &Label13};
+    platform::Label* results[] = {&Label4, &Label9, &Label10, &Label11, &Label12, &Label13};
     for (int i = 0; i < 6; ++i) {
-        auto& [opsjon, tekstOpsjon] = opsjoner[i];
-        opsjon->setGeometryTwips(10920, 8280 + i * 400, 1935, 375);
-        opsjon->setCaption(QString::fromUtf8(tekstOpsjon));
-        opsjon->setBackColor(kBakgrunn);
-        opsjon->setFont(ende);
-        opsjon->setEnabled(i == 0);
-        settEtikett(*resultater[i], 12960, 8280 + i * 400, 1455, 375, "", platform::kButtonText, kBakgrunn,
-                    ende);
-        resultater[i]->setCaption(QStringLiteral("Omg %1 Res").arg(i + 1));
-        resultater[i]->setVisible(false);
+        auto& [option, optionCaption] = options[i];
+        option->setGeometryTwips(10920, 8280 + i * 400, 1935, 375);
+        option->setCaption(QString::fromUtf8(optionCaption));
+        option->setBackColor(kBackground);
+        option->setFont(endFont);
+        option->setEnabled(i == 0);
+        setLabel(*results[i], 12960, 8280 + i * 400, 1455, 375, "", platform::kButtonText, kBackground,
+                 endFont);
+        results[i]->setCaption(QStringLiteral("Omg %1 Res").arg(i + 1));
+        results[i]->setVisible(false);
     }
     Option11.setGeometryTwips(9360, 8160, 1455, 375);
     Option11.setCaption(QStringLiteral("TieBreak"));
-    Option11.setBackColor(kBakgrunn);
-    Option11.setFont(ende);
+    Option11.setBackColor(kBackground);
+    Option11.setFont(endFont);
     Option11.setVisible(false);
     Option11.setEnabled(false);
-    platform::TextBox* omgangsbokser[] = {&Text12, &Text13, &Text14, &Text15, &Text16, &Text17};
+    platform::TextBox* endBoxes[] = {&Text12, &Text13, &Text14, &Text15, &Text16, &Text17};
     for (int i = 0; i < 6; ++i) {
-        settBoks(*omgangsbokser[i], 9840 + i * 480, 7680, 435, 435, "", kOliven, skrift(10));
-        omgangsbokser[i]->setText(QString::number(i + 1));
-        omgangsbokser[i]->setAlignment(platform::Align::Center);
+        setBox(*endBoxes[i], 9840 + i * 480, 7680, 435, 435, "", kOlive, makeFont(10));
+        endBoxes[i]->setText(QString::number(i + 1));
+        endBoxes[i]->setAlignment(platform::Align::Center);
     }
     Text16.setVisible(false);
     Text17.setVisible(false);
-    settBoks(Text18, 12720, 7680, 1200, 435, "Tie-Break", 0xFFFF, skrift(10));
+    setBox(Text18, 12720, 7680, 1200, 435, "Tie-Break", 0xFFFF, makeFont(10));
     Text18.setAlignment(platform::Align::Center);
     Text18.setVisible(false);
 
@@ -405,27 +404,27 @@ void Vemrik::designWindow() {
     Frame1.setGeometryTwips(5400, 7560, 3840, 1815);
     Frame1.setCaption(QStringLiteral("Sluttresultat for kampen:"));
     Frame1.setBackColor(0xC0FFC0);
-    Frame1.setFont(tekst);
+    Frame1.setFont(text);
     Frame1.setVisible(false);
-    settEtikett(Label5, 120, 330, 3600, 735, "", platform::kButtonText, 0xC0FFC0, skrift(16));
+    setLabel(Label5, 120, 330, 3600, 735, "", platform::kButtonText, 0xC0FFC0, makeFont(16));
     Label5.setBorder(true);
     Label5.setAlignment(platform::Align::Center);
-    settEtikett(Label8, 120, 1110, 3600, 645, "Tie-Break", 0x40C0, 0xC0FFC0, skrift(11));
+    setLabel(Label8, 120, 1110, 3600, 645, "Tie-Break", 0x40C0, 0xC0FFC0, makeFont(11));
     Label8.setAlignment(platform::Align::Center);
 
     // Notice options: kept hidden, the first stays selected.
     Frame4.setGeometryTwips(120, 9720, 4695, 1035);
     Frame4.setCaption(QStringLiteral("Opsjoner"));
-    Frame4.setBackColor(kBakgrunn);
+    Frame4.setBackColor(kBackground);
     Frame4.setVisible(false);
-    const std::pair<platform::OptionButton*, const char*> varsler[] = {
+    const std::pair<platform::OptionButton*, const char*> noticeOptions[] = {
         {&Option1, "Varsel om gjenstående tid gis"},
         {&Option2, "Ingen varsel gis for gjenstående tid"},
         {&Option4, "Varsel gis kun ved avsluttet tid"}};
     for (int i = 0; i < 3; ++i) {
-        varsler[i].first->setGeometryTwips(120, 240 + i * 255, 4455, 255);
-        varsler[i].first->setCaption(QString::fromUtf8(varsler[i].second));
-        varsler[i].first->setBackColor(kBakgrunn);
+        noticeOptions[i].first->setGeometryTwips(120, 240 + i * 255, 4455, 255);
+        noticeOptions[i].first->setCaption(QString::fromUtf8(noticeOptions[i].second));
+        noticeOptions[i].first->setBackColor(kBackground);
     }
     Option1.setValue(true);
 
@@ -433,15 +432,15 @@ void Vemrik::designWindow() {
     const struct {
         platform::Image* logo;
         int width;
-        const char* navn;
-    } logoer[] = {{&Image1, 4695, assets::embedded::ConsoleLogoNorsk},
-                  {&Image4, 1815, assets::embedded::ConsoleLogoDansk},
-                  {&Image5, 3855, assets::embedded::ConsoleLogoEnglish},
-                  {&Image6, 4695, assets::embedded::ConsoleLogoNorsk},
-                  {&Image7, 4695, assets::embedded::ConsoleLogoFinnish}};
-    for (const auto& l : logoer) {
+        const char* name;
+    } logos[] = {{&Image1, 4695, assets::embedded::ConsoleLogoNorsk},
+                 {&Image4, 1815, assets::embedded::ConsoleLogoDansk},
+                 {&Image5, 3855, assets::embedded::ConsoleLogoEnglish},
+                 {&Image6, 4695, assets::embedded::ConsoleLogoNorsk},
+                 {&Image7, 4695, assets::embedded::ConsoleLogoFinnish}};
+    for (const auto& l : logos) {
         l.logo->setGeometryTwips(120, 7560, l.width, 1215);
-        l.logo->setPicture(bilde(l.navn));
+        l.logo->setPicture(pictureOf(l.name));
         l.logo->setVisible(false);
     }
 
@@ -458,7 +457,7 @@ const Row kLabel1 = {"Dommer Skjerm", "Dommer Skærm",    "Referee Screen",
                      "Domar Skärm",   "Tuomarin näyttö", "Dommer Skjerm"};
 const Row kFrame2 = {"Rødt", "Rødt", "Red", "Röd", "Punainen", "Rødt"};
 const Row kFrame3 = {"Blått", "Blått", "Blue", "Blå", "Sininen", "Blått"};
-const Row kKlasse = {"Klasse:", "Klasse:", "Class:", "Klass:", "Luokka", "Kl."};
+const Row kClassCaption = {"Klasse:", "Klasse:", "Class:", "Klass:", "Luokka", "Kl."};
 const Row kLabel2 = {"Rød Poeng", "Rød Poeng", "Red Score", "Röd Poäng", "Punaiset pisteet", "Rød Poeng"};
 const Row kLabel3 = {"Blå Poeng", "Blå Poeng", "Blue Score", "Blå Poäng", "Sininen pistteet", "Blå Poeng"};
 const Row kCommand1 = {"Start rød klokke",  "Start rød klokke",     "Start red clock",
@@ -469,9 +468,9 @@ const Row kCommand3 = {"Start blå klokke",  "Start blå klokke",    "Start blue
                        "Starta blå klocka", "Aloita sininen aika", "Start blå klokke"};
 const Row kCommand4 = {"Stopp blå klokke",  "Stopp blå klokke",     "Stop blue clock",
                        "Stoppa blå klocka", "Pysäytä sininen aika", "Stopp blå klokke"};
-const Row kGiAdvarsel = {"Gi Advarsel", "Giv Advarsel", "Issue Warning",
-                         "Ge Varning",  "Varoitus",     "Gi Advarsel"};
-const Row kLoesUtAdvarsel = {"Løs ut Advarsel", "Løs ut Advarsel",  "Cancel a warning",
+const Row kGiveWarning = {"Gi Advarsel", "Giv Advarsel", "Issue Warning",
+                          "Ge Varning",  "Varoitus",     "Gi Advarsel"};
+const Row kReleaseWarning = {"Løs ut Advarsel", "Løs ut Advarsel",  "Cancel a warning",
                              "Släpp Varning",   "Peruuta varoitus", "Løs ut Advarsel"};
 const Row kText22 = {"Felles klokke",   "Fælles klokke",   "Combined clock",
                      "Gemensam klocka", "Yhdistetty aika", "Felles klokke"};
@@ -479,7 +478,7 @@ const Row kCommand18 = {"Start felles klokke",    "Start fælles klokke",    "St
                         "Starta gemensam klokke", "Aloita yhdistetty aika", "Start felles klokke"};
 const Row kCommand19 = {"Stopp felles klokke",    "Stopp fælles klokke",     "Stop combined clock",
                         "Stoppa gemensam klocka", "Pysäytä yhdistetty aika", "Stopp felles klokke"};
-const std::array<Row, 6> kOmgang = {{
+const std::array<Row, 6> kEndOptions = {{
     {"Omgang 1", "Runde 1", "End 1", "Omgång 1", "Erä 1", "Omgang 1"},
     {"Omgang 2", "Runde 2", "End 2", "Omgång 2", "Erä 2", "Omgang 2"},
     {"Omgang 3", "Runde 3", "End 3", "Omgång 3", "Erä 3", "Omgang 3"},
@@ -504,18 +503,18 @@ const Row kFrame1 = {"Sluttresultat for kampen:",
                      "Sluttresultat for kampen:"};
 
 template <class C>
-void settTekst(C& kontroll, const Row& rad) {
-    if (lang::hasText(rad)) kontroll.setCaption(lang::text(rad));
+void setCaptionByLanguage(C& control, const Row& row) {
+    if (lang::hasText(row)) control.setCaption(lang::text(row));
 }
 
 // Class words that the load copies into both class boxes besides "BC1" to "BC4" and the codes
 // beginning with "I", "P" or "T", and the words of a mixed game, by language.
-struct KlasseOrdVedLast {
-    QStringList kopieres;
+struct LoadClassWords {
+    QStringList copied;
     QStringList mixed;
 };
-const KlasseOrdVedLast& klasseOrdVedLast() {
-    static const std::array<KlasseOrdVedLast, 6> ord = {{
+const LoadClassWords& loadClassWords() {
+    static const std::array<LoadClassWords, 6> words = {{
         {{"Lag", "Fri", "Free", "Vapaa"}, {"Mixed", "Seka"}},
         {{"Hold", "Fri"}, {"Mixed"}},
         {{"Free"}, {"Mixed"}},
@@ -523,28 +522,28 @@ const KlasseOrdVedLast& klasseOrdVedLast() {
         {{"Joukkue", "Free", "Vapaa"}, {"Mixed", "Seka"}},
         {{"Lag", "Fri"}, {"Mixed"}},
     }};
-    return ord[lang::current()];
+    return words[lang::current()];
 }
 
 // ---- Time per end ----
 
 // What a row of the red table does besides the time when the console becomes active.
-enum class Ender { Uendret, Fire, Seks };
+enum class EndCount { Unchanged, Four, Six };
 
 constexpr unsigned bit(lang::Column c) {
     return 1u << c;
 }
-constexpr unsigned kAlle = 0x3F;
+constexpr unsigned kAll = 0x3F;
 
 // One row of the time-per-end table: the whole class box text (or its first character), the
 // minutes, the seconds where the row writes them, and the languages in which the row is compared.
-struct TidRad {
-    const char* ord;
-    bool foersteTegn;
-    int minutter;
-    const char* sekunder;
-    unsigned spraak;
-    Ender ender;
+struct TimeRow {
+    const char* words;
+    bool firstCharacter;
+    int minutes;
+    const char* seconds;
+    unsigned languages;
+    EndCount ends;
 };
 
 // The new-match form stores the English pair and team words for a language value that is none of
@@ -554,77 +553,77 @@ constexpr unsigned kPar = bit(lang::Norsk) | bit(lang::Dansk) | bit(lang::Svensk
 constexpr unsigned kPair = bit(lang::English) | bit(lang::Finnish) | bit(lang::Other);
 constexpr unsigned kLag = bit(lang::Norsk) | bit(lang::Svenska) | bit(lang::Other);
 constexpr unsigned kTeam = bit(lang::English) | bit(lang::Other);
-constexpr unsigned kIkkeEngelsk = kAlle & ~bit(lang::English);
+constexpr unsigned kNotEnglish = kAll & ~bit(lang::English);
 
-constexpr TidRad kTidPerOmgang[] = {
-    {"BC1", false, 4, "30", kAlle, Ender::Fire},
-    {"BC2", false, 3, "30", kAlle, Ender::Fire},
-    {"BC3", false, 6, nullptr, kAlle, Ender::Fire},
-    {"BC4", false, 3, "30", kAlle, Ender::Fire},
-    {"BC5", false, 3, "30", kAlle, Ender::Fire},
-    {"I", true, 4, nullptr, kAlle, Ender::Fire},
-    {"Par BC3", false, 7, nullptr, kPar, Ender::Fire},
-    {"Par BC4", false, 4, nullptr, kPar, Ender::Fire},
-    {"Par BC5", false, 4, nullptr, kPar, Ender::Fire},
-    {"Pair BC3", false, 7, nullptr, kPair, Ender::Fire},
-    {"Pair BC4", false, 4, nullptr, kPair, Ender::Fire},
-    {"Pair BC5", false, 4, nullptr, kPair, Ender::Fire},
-    {"Pari BC3", false, 7, nullptr, bit(lang::Finnish), Ender::Fire},
-    {"Pari BC4", false, 4, nullptr, bit(lang::Finnish), Ender::Fire},
-    {"Pari BC5", false, 4, nullptr, bit(lang::Finnish), Ender::Fire},
-    {"Lag", false, 6, nullptr, kLag, Ender::Seks},
-    {"Hold", false, 6, nullptr, bit(lang::Dansk), Ender::Seks},
-    {"Team", false, 6, nullptr, kTeam, Ender::Seks},
-    {"Joukkue", false, 6, nullptr, bit(lang::Finnish), Ender::Seks},
-    {"Par 2", false, 5, nullptr, kIkkeEngelsk, Ender::Fire},
-    {"Par 3S", false, 5, nullptr, kIkkeEngelsk, Ender::Fire},
-    {"Pair 2", false, 5, nullptr, bit(lang::English), Ender::Fire},
-    {"Pair 3S", false, 5, nullptr, bit(lang::English), Ender::Fire},
-    {"Team 3", false, 5, nullptr, kAlle, Ender::Uendret},
-    {"Team 4", false, 5, nullptr, kAlle, Ender::Uendret},
+constexpr TimeRow kTimePerEnd[] = {
+    {"BC1", false, 4, "30", kAll, EndCount::Four},
+    {"BC2", false, 3, "30", kAll, EndCount::Four},
+    {"BC3", false, 6, nullptr, kAll, EndCount::Four},
+    {"BC4", false, 3, "30", kAll, EndCount::Four},
+    {"BC5", false, 3, "30", kAll, EndCount::Four},
+    {"I", true, 4, nullptr, kAll, EndCount::Four},
+    {"Par BC3", false, 7, nullptr, kPar, EndCount::Four},
+    {"Par BC4", false, 4, nullptr, kPar, EndCount::Four},
+    {"Par BC5", false, 4, nullptr, kPar, EndCount::Four},
+    {"Pair BC3", false, 7, nullptr, kPair, EndCount::Four},
+    {"Pair BC4", false, 4, nullptr, kPair, EndCount::Four},
+    {"Pair BC5", false, 4, nullptr, kPair, EndCount::Four},
+    {"Pari BC3", false, 7, nullptr, bit(lang::Finnish), EndCount::Four},
+    {"Pari BC4", false, 4, nullptr, bit(lang::Finnish), EndCount::Four},
+    {"Pari BC5", false, 4, nullptr, bit(lang::Finnish), EndCount::Four},
+    {"Lag", false, 6, nullptr, kLag, EndCount::Six},
+    {"Hold", false, 6, nullptr, bit(lang::Dansk), EndCount::Six},
+    {"Team", false, 6, nullptr, kTeam, EndCount::Six},
+    {"Joukkue", false, 6, nullptr, bit(lang::Finnish), EndCount::Six},
+    {"Par 2", false, 5, nullptr, kNotEnglish, EndCount::Four},
+    {"Par 3S", false, 5, nullptr, kNotEnglish, EndCount::Four},
+    {"Pair 2", false, 5, nullptr, bit(lang::English), EndCount::Four},
+    {"Pair 3S", false, 5, nullptr, bit(lang::English), EndCount::Four},
+    {"Team 3", false, 5, nullptr, kAll, EndCount::Unchanged},
+    {"Team 4", false, 5, nullptr, kAll, EndCount::Unchanged},
 };
 
 // The row for a class box text in the language in force, or none.
-const TidRad* tidRad(const QString& klasse) {
-    const unsigned spraak = bit(lang::current());
-    for (const TidRad& rad : kTidPerOmgang) {
-        if (!(rad.spraak & spraak)) continue;
-        const QString ord = QString::fromLatin1(rad.ord);
-        if (rad.foersteTegn ? klasse.startsWith(ord) : klasse == ord) return &rad;
+const TimeRow* timeRow(const QString& classText) {
+    const unsigned languages = bit(lang::current());
+    for (const TimeRow& row : kTimePerEnd) {
+        if (!(row.languages & languages)) continue;
+        const QString words = QString::fromLatin1(row.words);
+        if (row.firstCharacter ? classText.startsWith(words) : classText == words) return &row;
     }
     return nullptr;
 }
 
 // Writes a side's time per end into its clock boxes; answers the row that matched.
-const TidRad* settTidPerOmgang(const QString& klasse, platform::TextBox& minutter,
-                               platform::TextBox& sekunder) {
-    const TidRad* rad = tidRad(klasse);
-    if (!rad) return nullptr;
-    minutter.setText(QString::number(rad->minutter));
-    if (rad->sekunder) sekunder.setText(QString::fromLatin1(rad->sekunder));
-    return rad;
+const TimeRow* setTimePerEnd(const QString& classText, platform::TextBox& minutes,
+                             platform::TextBox& seconds) {
+    const TimeRow* row = timeRow(classText);
+    if (!row) return nullptr;
+    minutes.setText(QString::number(row->minutes));
+    if (row->seconds) seconds.setText(QString::fromLatin1(row->seconds));
+    return row;
 }
 
 // The classes whose ends start at half past a minute.
-bool halvtMinutt(const QString& kode) {
-    return kode == QLatin1String("BC1") || kode == QLatin1String("BC2") || kode == QLatin1String("BC4") ||
-           kode == QLatin1String("BC5");
+bool halfMinute(const QString& code) {
+    return code == QLatin1String("BC1") || code == QLatin1String("BC2") || code == QLatin1String("BC4") ||
+           code == QLatin1String("BC5");
 }
 
-bool friSpill() {
+bool freeGame() {
     return setup::erFriOrd(M.Klasse);
 }
 
 // Each side of a mixed game plays the time of its own class; otherwise both play the match's class.
-QString rodKlasseKode() {
+QString redClassCode() {
     return setup::erMixedOrd(M.Klasse) ? M.RKlasse : M.Klasse;
 }
-QString blaaKlasseKode() {
+QString blueClassCode() {
     return setup::erMixedOrd(M.Klasse) ? M.BKlasse : M.Klasse;
 }
 
-void settVenstre(platform::Control& c, int venstre) {
-    c.setGeometryTwips(venstre, c.top(), c.width(), c.height());
+void setLeft(platform::Control& c, int left) {
+    c.setGeometryTwips(left, c.top(), c.width(), c.height());
 }
 
 }  // namespace
@@ -658,22 +657,22 @@ void Vemrik::Form_Load() {
         Timer2.setInterval(1000);
     });
     skipOnFailure(QStringLiteral("Vemrik: free-game layout"), [this] {
-        if (!friSpill()) {
+        if (!freeGame()) {
             SSPanel1.setVisible(false);
-            settVenstre(Text2, 120);
+            setLeft(Text2, 120);
             return;
         }
         // The common clock covers the left part of the blue half: its name, class and points move right.
         SSPanel1.setVisible(true);
-        settVenstre(Text2, static_cast<int>(Frame3.width() - 1.1 * Text2.width()));
-        settVenstre(Label7, Image3.left() + Image3.width() + 20);
-        settVenstre(Text21, Label7.left() + Label7.width() + 10);
-        settVenstre(Label3, Text2.left());
-        settVenstre(HScroll2, Label3.left() + Label3.width() + 20);
-        settVenstre(Text19, HScroll2.left() + HScroll2.width() + 50);
+        setLeft(Text2, static_cast<int>(Frame3.width() - 1.1 * Text2.width()));
+        setLeft(Label7, Image3.left() + Image3.width() + 20);
+        setLeft(Text21, Label7.left() + Label7.width() + 10);
+        setLeft(Label3, Text2.left());
+        setLeft(HScroll2, Label3.left() + Label3.width() + 20);
+        setLeft(Text19, HScroll2.left() + HScroll2.width() + 50);
     });
     skipOnFailure(QStringLiteral("Vemrik: side clocks of a free game"), [this] {
-        if (!friSpill()) return;
+        if (!freeGame()) return;
         for (platform::Control* c : std::initializer_list<platform::Control*>{
                  &Text4, &Text6, &Text8, &Text3, &Text5, &Text7, &Command3, &Command1})
             c->setVisible(false);
@@ -683,21 +682,21 @@ void Vemrik::Form_Load() {
         Text2.setText(M.BNavn);
     });
     skipOnFailure(QStringLiteral("Vemrik: class boxes"), [this] {
-        const KlasseOrdVedLast& ord = klasseOrdVedLast();
+        const LoadClassWords& words = loadClassWords();
         const QString& k = M.Klasse;
-        const bool kopieres = k == QLatin1String("BC1") || k == QLatin1String("BC2") ||
-                              k == QLatin1String("BC3") || k == QLatin1String("BC4") ||
-                              k.startsWith(QLatin1Char('I')) || k.startsWith(QLatin1Char('P')) ||
-                              k.startsWith(QLatin1Char('T')) || ord.kopieres.contains(k);
-        if (kopieres) {
+        const bool copied = k == QLatin1String("BC1") || k == QLatin1String("BC2") ||
+                            k == QLatin1String("BC3") || k == QLatin1String("BC4") ||
+                            k.startsWith(QLatin1Char('I')) || k.startsWith(QLatin1Char('P')) ||
+                            k.startsWith(QLatin1Char('T')) || words.copied.contains(k);
+        if (copied) {
             Text20.setText(k);
             Text21.setText(k);
-        } else if (ord.mixed.contains(k)) {
+        } else if (words.mixed.contains(k)) {
             Text20.setText(M.RKlasse);
             Text21.setText(M.BKlasse);
         }
     });
-    skipOnFailure(QStringLiteral("Vemrik: captions"), [this] { settTeksterVedLast(); });
+    skipOnFailure(QStringLiteral("Vemrik: captions"), [this] { setLoadCaptions(); });
     skipOnFailure(QStringLiteral("Vemrik: clock boxes"), [this] {
         Text3.setText(QStringLiteral("0"));
         Text5.setText(QStringLiteral("00"));
@@ -708,41 +707,41 @@ void Vemrik::Form_Load() {
     skipOnFailure(QStringLiteral("Vemrik: start screen"), [] { Startbilde::show(); });
 }
 
-void Vemrik::settTeksterVedLast() {
-    settTekst(Label1, kLabel1);
-    settTekst(Frame2, kFrame2);
-    settTekst(Frame3, kFrame3);
-    settTekst(Label6, kKlasse);
-    settTekst(Label7, kKlasse);
-    settTekst(Label2, kLabel2);
-    settTekst(Label3, kLabel3);
-    settTekst(Command1, kCommand1);
-    settTekst(Command2, kCommand2);
-    settTekst(Command3, kCommand3);
-    settTekst(Command4, kCommand4);
-    settTekst(Command12, kGiAdvarsel);
-    settTekst(Command13, kGiAdvarsel);
-    settTekst(Command6, kLoesUtAdvarsel);
-    settTekst(Command16, kLoesUtAdvarsel);
+void Vemrik::setLoadCaptions() {
+    setCaptionByLanguage(Label1, kLabel1);
+    setCaptionByLanguage(Frame2, kFrame2);
+    setCaptionByLanguage(Frame3, kFrame3);
+    setCaptionByLanguage(Label6, kClassCaption);
+    setCaptionByLanguage(Label7, kClassCaption);
+    setCaptionByLanguage(Label2, kLabel2);
+    setCaptionByLanguage(Label3, kLabel3);
+    setCaptionByLanguage(Command1, kCommand1);
+    setCaptionByLanguage(Command2, kCommand2);
+    setCaptionByLanguage(Command3, kCommand3);
+    setCaptionByLanguage(Command4, kCommand4);
+    setCaptionByLanguage(Command12, kGiveWarning);
+    setCaptionByLanguage(Command13, kGiveWarning);
+    setCaptionByLanguage(Command6, kReleaseWarning);
+    setCaptionByLanguage(Command16, kReleaseWarning);
     if (lang::hasText(kText22)) Text22.setText(lang::text(kText22));
-    settTekst(Command18, kCommand18);
-    settTekst(Command19, kCommand19);
-    platform::OptionButton* opsjoner[] = {&Option5, &Option6, &Option7, &Option8, &Option9, &Option10};
-    for (std::size_t i = 0; i < kOmgang.size(); ++i) settTekst(*opsjoner[i], kOmgang[i]);
-    settTekst(Command11, kCommand11);
-    settTekst(Command5, kCommand5);
-    settTekst(Command9, kCommand9);
-    settTekst(Command14, kCommand14);
-    settTekst(Command10, kCommand10);
-    settTekst(Frame1, kFrame1);
+    setCaptionByLanguage(Command18, kCommand18);
+    setCaptionByLanguage(Command19, kCommand19);
+    platform::OptionButton* options[] = {&Option5, &Option6, &Option7, &Option8, &Option9, &Option10};
+    for (std::size_t i = 0; i < kEndOptions.size(); ++i) setCaptionByLanguage(*options[i], kEndOptions[i]);
+    setCaptionByLanguage(Command11, kCommand11);
+    setCaptionByLanguage(Command5, kCommand5);
+    setCaptionByLanguage(Command9, kCommand9);
+    setCaptionByLanguage(Command14, kCommand14);
+    setCaptionByLanguage(Command10, kCommand10);
+    setCaptionByLanguage(Frame1, kFrame1);
 }
 
 // The console becomes the shown page of the main window: the new-match form's Next has opened it
 // for a match. Focus coming back from another window is no activation and runs none of this.
 void Vemrik::Form_Activate() {
-    Spillerform* spiller = Spillerform::get();
-    spiller->Text7.setText(Text11.text());
-    spiller->Text8.setText(Text19.text());
+    Spillerform* display = Spillerform::get();
+    display->Text7.setText(Text11.text());
+    display->Text8.setText(Text19.text());
 
     Command12.setEnabled(true);
     Command13.setEnabled(true);
@@ -751,39 +750,39 @@ void Vemrik::Form_Activate() {
         Text20.setText(M.RKlasse);
         Text21.setText(M.BKlasse);
     } else {
-        const QString klasse = NyttSpill::get()->Text3.text();
-        Text20.setText(klasse);
-        Text21.setText(klasse);
+        const QString classText = NyttSpill::get()->Text3.text();
+        Text20.setText(classText);
+        Text21.setText(classText);
     }
 
-    const bool fri = friSpill();
-    SSPanel1.setVisible(fri);
-    if (fri) {
+    const bool isFree = freeGame();
+    SSPanel1.setVisible(isFree);
+    if (isFree) {
         for (platform::Control* c : std::initializer_list<platform::Control*>{&Text3, &Text5, &Text7, &Text4,
                                                                               &Text6, &Text8, &Command3})
             c->setVisible(false);
     }
 
     // Red: the time per end with its number of ends, or the common clock of a free game.
-    if (const TidRad* rad = settTidPerOmgang(Text20.text(), Text3, Text5)) {
-        if (rad->ender == Ender::Fire) {
+    if (const TimeRow* row = setTimePerEnd(Text20.text(), Text3, Text5)) {
+        if (row->ends == EndCount::Four) {
             Option9.setVisible(false);
             Option10.setVisible(false);
-        } else if (rad->ender == Ender::Seks) {
+        } else if (row->ends == EndCount::Six) {
             Text16.setVisible(true);
             Text17.setVisible(true);
         }
     } else if (setup::erFriOrd(Text20.text())) {
-        settFellesKlokke();
+        setCommonClock();
     }
-    visLogo();
+    showLogo();
     if (M.TidsValg == 30) {
         for (platform::Control* c :
              std::initializer_list<platform::Control*>{&Option9, &Option10, &Text16, &Text17})
             c->setVisible(true);
     }
 
-    settTidPerOmgang(Text21.text(), Text4, Text6);
+    setTimePerEnd(Text21.text(), Text4, Text6);
 
     OmgangFerdig = false;
 
@@ -796,7 +795,7 @@ void Vemrik::Form_Activate() {
 }
 
 // The common clock's start value: 20 or 30 minutes in the timed free game, else an hour.
-void Vemrik::settFellesKlokke() {
+void Vemrik::setCommonClock() {
     if (lang::current() == lang::Norsk && M.FellesKlokkeModus) {
         if (M.TidsValg != 20 && M.TidsValg != 30) return;
         Text3.setText(QString::number(M.TidsValg));
@@ -809,7 +808,7 @@ void Vemrik::settFellesKlokke() {
     Text23.setText(Text3.text());
 }
 
-void Vemrik::visLogo() {
+void Vemrik::showLogo() {
     platform::Image* logo = &Image1;
     switch (lang::current()) {
         case lang::Dansk:
@@ -832,8 +831,8 @@ void Vemrik::visLogo() {
 // A new end: the red clock back to the time per end, stopped, and its warning markers off the
 // player display. In a free game the common clock keeps its time and runs on.
 void Vemrik::Reset_Red() {
-    const bool fri = friSpill();
-    if (fri) {
+    const bool isFree = freeGame();
+    if (isFree) {
         Timer1.setEnabled(true);
         Command1.setVisible(false);
         Command18.setVisible(false);
@@ -843,21 +842,21 @@ void Vemrik::Reset_Red() {
         Command1.setVisible(true);
     }
     Command2.setVisible(false);
-    settTidPerOmgang(Text20.text(), Text3, Text5);
+    setTimePerEnd(Text20.text(), Text3, Text5);
     // Each reset writes its own side's boxes only: a red reset never moves the blue clock.
-    if (!fri) Text5.setText(halvtMinutt(rodKlasseKode()) ? QStringLiteral("30") : QStringLiteral("00"));
-    Spillerform* spiller = Spillerform::get();
-    for (std::size_t i = 0; i < spiller->Image1.size(); ++i) spiller->Image1[i].setVisible(false);
+    if (!isFree) Text5.setText(halfMinute(redClassCode()) ? QStringLiteral("30") : QStringLiteral("00"));
+    Spillerform* display = Spillerform::get();
+    for (std::size_t i = 0; i < display->Image1.size(); ++i) display->Image1[i].setVisible(false);
     VisKlokkeR();
 }
 
 void Vemrik::Reset_Blue() {
     Timer2.setEnabled(false);
-    Command3.setVisible(!friSpill());
+    Command3.setVisible(!freeGame());
     Command4.setVisible(false);
-    settTidPerOmgang(Text21.text(), Text4, Text6);
-    Text6.setText(halvtMinutt(blaaKlasseKode()) ? QStringLiteral("30") : QStringLiteral("00"));
-    Spillerform* spiller = Spillerform::get();
-    for (std::size_t i = 0; i < spiller->Image2.size(); ++i) spiller->Image2[i].setVisible(false);
+    setTimePerEnd(Text21.text(), Text4, Text6);
+    Text6.setText(halfMinute(blueClassCode()) ? QStringLiteral("30") : QStringLiteral("00"));
+    Spillerform* display = Spillerform::get();
+    for (std::size_t i = 0; i < display->Image2.size(); ++i) display->Image2[i].setVisible(false);
     VisKlokkeB();
 }

@@ -227,12 +227,12 @@ public:
 private:
     void designWindow();
     void connectHandlers();
-    void settTeksterVedLast();
-    void settFellesKlokke();
-    void visLogo();
-    std::array<platform::TextBox*, 6> omgangsbokser();
-    void velgOmgang(int omgang);
-    int valgtOmgang() const;
-    void poengEndret(platform::HScrollBar& bar, platform::TextBox& total, int16_t& poengTB,
-                     platform::TextBox& visning, int16_t& poengSum, PoengPerOmgang& poengOmgang);
+    void setLoadCaptions();
+    void setCommonClock();
+    void showLogo();
+    std::array<platform::TextBox*, 6> endBoxes();
+    void selectEnd(int endNo);
+    int selectedEnd() const;
+    void pointsChanged(platform::HScrollBar& bar, platform::TextBox& total, int16_t& tieBreakPoints,
+                       platform::TextBox& displayBox, int16_t& pointsTotal, PoengPerOmgang& endPoints);
 };

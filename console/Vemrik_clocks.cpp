@@ -19,25 +19,25 @@ using platform::TextBox;
 namespace {
 
 // Notices of both banners; the blue Finnish one-minute text ends in a blank.
-const lang::Row kEttMinuttRoed = {"< 1 minutt gjenstår", "< 1 minutt genstår",    "< 1 minute",
-                                  "< 1 minut genstår",   "< 1 minuutti jäljellä", "< 1 minutt gjenstår"};
-const lang::Row kEttMinuttBlaa = {"< 1 minutt gjenstår", "< 1 minutt genstår",     "< 1 minute",
+const lang::Row kOneMinuteRed = {"< 1 minutt gjenstår", "< 1 minutt genstår",    "< 1 minute",
+                                 "< 1 minut genstår",   "< 1 minuutti jäljellä", "< 1 minutt gjenstår"};
+const lang::Row kOneMinuteBlue = {"< 1 minutt gjenstår", "< 1 minutt genstår",     "< 1 minute",
                                   "< 1 minut genstår",   "< 1 minuutti jäljellä ", "< 1 minutt gjenstår"};
-const lang::Row kTrettiSekunder = {
+const lang::Row kThirtySeconds = {
     "< 30 sekunder gjenstår", "< 30 sekunder genstår",     "< 30 seconds",
     "< 30 sekunder genstår",  "< 30 sekuntia jäännökset ", "< 30 sekunder gjenstår"};
-const lang::Row kTiSekunder = {
+const lang::Row kTenSeconds = {
     "< 10 sekunder gjenstår", "< 10 sekunder genstår",     "< 10 seconds",
     "< 10 sekunder genstår",  "< 10 sekuntia jäännökset ", "< 10 sekunder gjenstår"};
 
 // Refusals of the Start buttons.
-const lang::Row kKlasseFoerstRoed = {"Du må velge klasse først!",         "Du skal først vælge klasse!",
-                                     "You have to choose a class first!", "Du måste välja klass först!",
-                                     "Sinun on valittava ensin luokka!",  "Du må velge klasse først!"};
-const lang::Row kKlasseFoerstBlaa = {"Du må velge klasse først!",         "Du må velge klasse først!",
-                                     "You have to choose a class first!", "Du måste välja klass först!",
-                                     "Sinun on ensin valittava luokka!",  "Du må velge klasse først!"};
-const lang::Row kNavnFoerst = {
+const lang::Row kClassFirstRed = {"Du må velge klasse først!",         "Du skal først vælge klasse!",
+                                  "You have to choose a class first!", "Du måste välja klass först!",
+                                  "Sinun on valittava ensin luokka!",  "Du må velge klasse først!"};
+const lang::Row kClassFirstBlue = {"Du må velge klasse først!",         "Du må velge klasse først!",
+                                   "You have to choose a class first!", "Du måste välja klass först!",
+                                   "Sinun on ensin valittava luokka!",  "Du må velge klasse først!"};
+const lang::Row kNameFirst = {
     "Du må oppgi navn på spillerne først!",           "Du må oppgi navn på spillerne først!",
     "You have to write names of the athletes first!", "Du måste uppge namn på spelarne först!",
     "Kirjoita ensin joukkueen/pelaajan nimi!",        "Du må oppgi navn på spillerne først!"};
@@ -57,11 +57,11 @@ std::optional<int16_t> startValue(const QString& text) {
 
 namespace vemrik {
 
-const lang::Row kTidenErUte = {"-  - Tiden er ute -  -",     "-  - Tiden er ude -  -",
-                               "-  - Time has expired -  -", "-  - Tiden är ute -  -",
-                               "-  - Aika on loppu -  -",    "-  - Tiden er ute -  -"};
+const lang::Row kTimeIsUp = {"-  - Tiden er ute -  -",     "-  - Tiden er ude -  -",
+                             "-  - Time has expired -  -", "-  - Tiden är ute -  -",
+                             "-  - Aika on loppu -  -",    "-  - Tiden er ute -  -"};
 
-bool erFrispill() {
+bool isFreeGame() {
     return setup::erFriOrd(M.Klasse);
 }
 
@@ -73,12 +73,12 @@ void redraw(void (*draw)()) {
 
 Vemrik::SideClock Vemrik::redClock() {
     return {true,  Text3,    Text5,    &Text23,  &Text25,   M.RKlokkeMin, M.RKlokkeSek, Timer1,
-            Text9, Command1, Command2, Command3, M.RTidUte, M.BKlokkeMin, M.BKlokkeSek, kKlasseFoerstRoed};
+            Text9, Command1, Command2, Command3, M.RTidUte, M.BKlokkeMin, M.BKlokkeSek, kClassFirstRed};
 }
 
 Vemrik::SideClock Vemrik::blueClock() {
     return {false,  Text4,    Text6,    nullptr,  nullptr,   M.BKlokkeMin, M.BKlokkeSek, Timer2,
-            Text10, Command3, Command4, Command1, M.BTidUte, M.RKlokkeMin, M.RKlokkeSek, kKlasseFoerstBlaa};
+            Text10, Command3, Command4, Command1, M.BTidUte, M.RKlokkeMin, M.RKlokkeSek, kClassFirstBlue};
 }
 
 void Vemrik::connectClockAndEndHandlers() {
@@ -129,22 +129,22 @@ void Vemrik::Text6_Change() {
 
 void Vemrik::startSideClock(const SideClock& s) {
     const std::optional<int16_t> min = startValue(s.min.text());
-    const std::optional<int16_t> sek = startValue(s.sek.text());
-    if (!min || !sek || (*min == 0 && *sek == 0)) {
+    const std::optional<int16_t> sec = startValue(s.sec.text());
+    if (!min || !sec || (*min == 0 && *sec == 0)) {
         s.banner.setVisible(false);
-        platform::MsgBox(lang::text(s.klasseFoerst), platform::MsgStyle::Critical);
+        platform::MsgBox(lang::text(s.classFirst), platform::MsgStyle::Critical);
         return;
     }
     if (s.red) {
         s.banner.setVisible(false);
         if (Text1.text().isEmpty() || Text2.text().isEmpty()) {
-            platform::MsgBox(lang::text(kNavnFoerst), platform::MsgStyle::Critical);
+            platform::MsgBox(lang::text(kNameFirst), platform::MsgStyle::Critical);
             return;
         }
     }
     s.timer.setEnabled(true);
     s.kMin = *min;
-    s.kSek = *sek;
+    s.kSek = *sec;
     s.start.setVisible(false);
     s.stop.setVisible(true);
     Command14.setEnabled(false);
@@ -180,25 +180,25 @@ void Vemrik::Command4_Click() {
 // One second off the clock, written into its boxes (and the common boxes for the red clock).
 // Answers true when the time has run out: the tick after 0:00 was shown.
 bool Vemrik::countDown(const SideClock& s) {
-    const int sek = int(s.kSek) - 1;  // wide: a typed -32768 must not wrap
-    if (sek >= 0) {
-        s.kSek = int16_t(sek);
-        const QString minutter = QString::number(s.kMin);
-        const QString sekunder = platform::twoDigits(sek);
-        s.min.setText(minutter);
-        if (s.commonMin) s.commonMin->setText(minutter);
-        s.sek.setText(sekunder);
-        if (s.commonSek) s.commonSek->setText(sekunder);
+    const int sec = int(s.kSek) - 1;  // wide: a typed -32768 must not wrap
+    if (sec >= 0) {
+        s.kSek = int16_t(sec);
+        const QString minutes = QString::number(s.kMin);
+        const QString seconds = platform::twoDigits(sec);
+        s.min.setText(minutes);
+        if (s.commonMin) s.commonMin->setText(minutes);
+        s.sec.setText(seconds);
+        if (s.commonSek) s.commonSek->setText(seconds);
         return false;
     }
     const int min = int(s.kMin) - 1;
     s.kSek = 59;
     if (min < 0) return true;  // the time-up writes 0:00 into the boxes and the variables
     s.kMin = int16_t(min);
-    const QString minutter = QString::number(min);
-    s.min.setText(minutter);
-    if (s.commonMin) s.commonMin->setText(minutter);
-    s.sek.setText(QStringLiteral("59"));
+    const QString minutes = QString::number(min);
+    s.min.setText(minutes);
+    if (s.commonMin) s.commonMin->setText(minutes);
+    s.sec.setText(QStringLiteral("59"));
     if (s.commonSek) s.commonSek->setText(QStringLiteral("59"));
     return false;
 }
@@ -221,16 +221,16 @@ void Vemrik::showNotice(TextBox& banner, bool red, const QString& text, platform
 void Vemrik::giveNotices(const SideClock& s, const Notices& texts) {
     if (!Option1.value() || s.kMin != 0) return;
     if (s.kSek == 59)
-        showNotice(s.banner, s.red, lang::text(texts.ettMinutt), 0xFFFFC0, 0x400000);
+        showNotice(s.banner, s.red, lang::text(texts.oneMinute), 0xFFFFC0, 0x400000);
     else if (s.kSek == 30)
-        showNotice(s.banner, s.red, lang::text(texts.tretti), 0x80FF, 0x400000);
+        showNotice(s.banner, s.red, lang::text(texts.thirty), 0x80FF, 0x400000);
     else if (s.kSek == 10)
-        showNotice(s.banner, s.red, lang::text(texts.ti), 0x40C0, 0xFFFFFF);
+        showNotice(s.banner, s.red, lang::text(texts.ten), 0x40C0, 0xFFFFFF);
 }
 
 void Vemrik::tickSideClock(const SideClock& s) {
     if (countDown(s)) sideTimeUp(s);
-    giveNotices(s, {s.red ? kEttMinuttRoed : kEttMinuttBlaa, kTrettiSekunder, kTiSekunder});
+    giveNotices(s, {s.red ? kOneMinuteRed : kOneMinuteBlue, kThirtySeconds, kTenSeconds});
     if (s.red) {
         vemrik::redraw(VisKlokkeR);
         vemrik::redraw(VisFellesKlokke);
@@ -240,14 +240,14 @@ void Vemrik::tickSideClock(const SideClock& s) {
 }
 
 void Vemrik::Timer1_Timer() {
-    if (vemrik::erFrispill())
+    if (vemrik::isFreeGame())
         commonTick();
     else
         tickSideClock(redClock());
 }
 
 void Vemrik::Timer2_Timer() {
-    if (vemrik::erFrispill()) return;
+    if (vemrik::isFreeGame()) return;
     tickSideClock(blueClock());
 }
 
@@ -261,7 +261,7 @@ void Vemrik::clockRunOut(const SideClock& s) {
     }
     s.min.setText(QStringLiteral("0"));
     if (s.commonMin) s.commonMin->setText(QStringLiteral("0"));
-    s.sek.setText(QStringLiteral("00"));
+    s.sec.setText(QStringLiteral("00"));
     if (s.commonSek) s.commonSek->setText(QStringLiteral("00"));
     s.timer.setEnabled(false);
     s.banner.setBackColor(0xFF);
@@ -279,7 +279,7 @@ bool Vemrik::handOver(const SideClock& s) {
 
 void Vemrik::sideTimeUp(const SideClock& s) {
     clockRunOut(s);
-    s.banner.setText(lang::text(vemrik::kTidenErUte));
+    s.banner.setText(lang::text(vemrik::kTimeIsUp));
     s.start.setEnabled(false);
     handOver(s);
     s.start.setVisible(true);

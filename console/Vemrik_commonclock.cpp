@@ -13,19 +13,19 @@
 
 namespace {
 
-const lang::Row kEttMinutt = {"< 1 minutt gjenstår", "< 1 minutt genstår",    "< 1 minute",
+const lang::Row kOneMinute = {"< 1 minutt gjenstår", "< 1 minutt genstår",    "< 1 minute",
                               "< 1 minut genstår",   "< 1 minuutti jäljellä", "< 1 minute remains"};
-const lang::Row kTrettiSekunder = {
+const lang::Row kThirtySeconds = {
     "< 30 sekunder gjenstår", "< 30 sekunder genstår",   "< 30 seconds",
     "< 30 sekunder genstår",  "< 30 sekuntia jäljellä ", "< 30 sekunder gjenstår"};
-const lang::Row kTiSekunder = {"< 10 sekunder gjenstår", "< 10 sekunder genstår",   "< 10 seconds remains",
+const lang::Row kTenSeconds = {"< 10 sekunder gjenstår", "< 10 sekunder genstår",   "< 10 seconds remains",
                                "< 10 sekunder genstår",  "< 10 sekuntia jäljellä ", "< 10 seconds remains"};
 
-const char* const kEkstraTidenErUte = "-  - Den ekstra tiden er ute -";
+const char* const kExtraTimeIsUp = "-  - Den ekstra tiden er ute -";
 
 // The offer of extra time and its expiry exist in Norwegian only; a language value that is none of
 // the five takes the Norwegian road, so that the time-up never leaves the clock stuck (D6).
-bool norskVei() {
+bool norwegianWay() {
     const lang::Column c = lang::current();
     return c == lang::Norsk || c == lang::Other;
 }
@@ -65,13 +65,13 @@ void Vemrik::Command19_Click() {
 void Vemrik::Text23_LostFocus() {
     const bool edited = commonMinutesEdited_;
     commonMinutesEdited_ = false;
-    const QString minutter = Text23.text();
-    if (!platform::toInt16Strict(minutter)) {
+    const QString minutes = Text23.text();
+    if (!platform::toInt16Strict(minutes)) {
         Text23.setText(QString::number(M.RKlokkeMin));
         return;
     }
-    Text3.setText(minutter);
-    if (edited && minutter == QLatin1String("20")) {
+    Text3.setText(minutes);
+    if (edited && minutes == QLatin1String("20")) {
         M.FellesKlokkeModus = true;
         Option9.setVisible(false);
         Option10.setVisible(false);
@@ -80,36 +80,36 @@ void Vemrik::Text23_LostFocus() {
 }
 
 void Vemrik::Text25_LostFocus() {
-    const QString sekunder = Text25.text();
-    if (!platform::toInt16Strict(sekunder)) {
+    const QString seconds = Text25.text();
+    if (!platform::toInt16Strict(seconds)) {
         Text25.setText(platform::twoDigits(M.RKlokkeSek));
         return;
     }
-    Text5.setText(sekunder);
+    Text5.setText(seconds);
     vemrik::redraw(VisFellesKlokke);
 }
 
 void Vemrik::commonTick() {
-    const SideClock felles = redClock();
-    if (countDown(felles)) commonTimeUp();
-    giveNotices(felles, {kEttMinutt, kTrettiSekunder, kTiSekunder});
+    const SideClock commonFont = redClock();
+    if (countDown(commonFont)) commonTimeUp();
+    giveNotices(commonFont, {kOneMinute, kThirtySeconds, kTenSeconds});
     vemrik::redraw(VisKlokkeR);
     vemrik::redraw(VisFellesKlokke);
 }
 
 void Vemrik::commonTimeUp() {
-    const SideClock felles = redClock();
-    clockRunOut(felles);
-    if (norskVei()) {
+    const SideClock commonFont = redClock();
+    clockRunOut(commonFont);
+    if (norwegianWay()) {
         if (M.EkstraTid) {
             // The extra time is over: the clock cannot be started again.
-            Text9.setText(QString::fromUtf8(kEkstraTidenErUte));
+            Text9.setText(QString::fromUtf8(kExtraTimeIsUp));
             Command1.setEnabled(false);
             Command19.setEnabled(false);
             OmgangFerdig = true;
             M.EkstraTidUte = true;
         } else {
-            Text9.setText(lang::text(vemrik::kTidenErUte));
+            Text9.setText(lang::text(vemrik::kTimeIsUp));
             if (M.FellesKlokkeModus) {
                 Frame5.setVisible(true);
                 Command19_Click();
@@ -118,10 +118,10 @@ void Vemrik::commonTimeUp() {
         }
         if (M.TieBreakTillatt) Command14.setEnabled(true);
     } else {
-        Text9.setText(lang::text(vemrik::kTidenErUte));
+        Text9.setText(lang::text(vemrik::kTimeIsUp));
     }
     Command1.setEnabled(false);
-    if (handOver(felles)) {
+    if (handOver(commonFont)) {
         Command1.setVisible(true);
         Command2.setVisible(false);
     }

@@ -12,23 +12,24 @@
 
 namespace {
 
-constexpr platform::Colour kAktivOmgang = 0x8080FF;  // the current end and the ends reached
-constexpr platform::Colour kIkkeNaadd = 0xC0C0;      // an end not reached yet
-constexpr platform::Colour kTieBreakHvile = 0xFFFF;  // the tie-break box at rest
+constexpr platform::Colour kCurrentEnd = 0x8080FF;    // the current end and the ends reached
+constexpr platform::Colour kNotReached = 0xC0C0;      // an end not reached yet
+constexpr platform::Colour kTieBreakAtRest = 0xFFFF;  // the tie-break box at rest
 
-const lang::Row kNavnMangler = {
+const lang::Row kNameMissing = {
     "Du må oppgi navn på spillerne først!",           "Du må indtaste navn på spillerne først!",
     "You have to write names of the athletes first!", "Du måste uppge namn på spelarne först!",
     "Kirjoita ensin joukkueen/pelaajan nimi!",        "Du må oppgi navn på spillerne først!"};
 
 // The end entry of the selected end: the bar's total minus the ends before it. A total lowered
 // below the earlier ends gives a negative entry, which is kept as it is.
-void settOmgangspoeng(PoengPerOmgang& poeng, int omgang, int total) {
-    int tidligere = 0;
-    for (int e = 1; e < omgang; ++e) tidligere += poeng.get(e).value_or(0);
-    const int verdi = total - tidligere;
-    if (verdi < std::numeric_limits<int16_t>::min() || verdi > std::numeric_limits<int16_t>::max()) return;
-    poeng.set(omgang, static_cast<int16_t>(verdi));
+void setEndPoints(PoengPerOmgang& points, int endNo, int total) {
+    int earlier = 0;
+    for (int e = 1; e < endNo; ++e) earlier += points.get(e).value_or(0);
+    const int difference = total - earlier;
+    if (difference < std::numeric_limits<int16_t>::min() || difference > std::numeric_limits<int16_t>::max())
+        return;
+    points.set(endNo, static_cast<int16_t>(difference));
 }
 
 }  // namespace
@@ -36,9 +37,9 @@ void settOmgangspoeng(PoengPerOmgang& poeng, int omgang, int total) {
 // Start First End. In a free game the common clock starts at once, which needs both names; without
 // them nothing at all happens, so the referee can press again once the names are in.
 void Vemrik::Command11_Click() {
-    const bool fri = setup::erFriOrd(M.Klasse);
-    if (fri && (Text1.text().isEmpty() || Text2.text().isEmpty())) {
-        platform::MsgBox(lang::text(kNavnMangler), platform::MsgStyle::Critical);
+    const bool isFree = setup::erFriOrd(M.Klasse);
+    if (isFree && (Text1.text().isEmpty() || Text2.text().isEmpty())) {
+        platform::MsgBox(lang::text(kNameMissing), platform::MsgStyle::Critical);
         return;
     }
     Option5.setValue(true);
@@ -50,7 +51,7 @@ void Vemrik::Command11_Click() {
         c->setEnabled(true);
     // The clocks' stop buttons give Time Out back.
     Command14.setEnabled(false);
-    if (!fri) return;
+    if (!isFree) return;
 
     Command19.setVisible(true);
     Timer1.setEnabled(true);
@@ -59,28 +60,28 @@ void Vemrik::Command11_Click() {
     if (M.RKlokkeMin == 0 && M.RKlokkeSek == 0) Text9.setVisible(false);
 }
 
-std::array<platform::TextBox*, 6> Vemrik::omgangsbokser() {
+std::array<platform::TextBox*, 6> Vemrik::endBoxes() {
     return {&Text12, &Text13, &Text14, &Text15, &Text16, &Text17};
 }
 
 namespace {
-std::array<platform::TextBox*, 6> omgangsmarkoerer(Spillerform* s) {
+std::array<platform::TextBox*, 6> endMarkers(Spillerform* s) {
     return {&s->Text11, &s->Text12, &s->Text13, &s->Text14, &s->Text15, &s->Text16};
 }
 }  // namespace
 
 void Vemrik::Option5_Click() {
-    Spillerform* spiller = Spillerform::get();
+    Spillerform* display = Spillerform::get();
     Text18.setVisible(false);
-    spiller->Text17.setVisible(false);
-    const auto bokser = omgangsbokser();
-    const auto markoerer = omgangsmarkoerer(spiller);
-    for (std::size_t i = 0; i < bokser.size(); ++i) {
-        bokser[i]->setBackColor(i == 0 ? kAktivOmgang : kIkkeNaadd);
-        markoerer[i]->setBackColor(i == 0 ? kAktivOmgang : kIkkeNaadd);
+    display->Text17.setVisible(false);
+    const auto boxes = endBoxes();
+    const auto markers = endMarkers(display);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setBackColor(i == 0 ? kCurrentEnd : kNotReached);
+        markers[i]->setBackColor(i == 0 ? kCurrentEnd : kNotReached);
     }
-    Text18.setBackColor(kTieBreakHvile);
-    spiller->Text17.setBackColor(kTieBreakHvile);
+    Text18.setBackColor(kTieBreakAtRest);
+    display->Text17.setBackColor(kTieBreakAtRest);
     Command5.setEnabled(true);
     M.AktivOmgangNr = 1;
     Label8.setVisible(false);
@@ -89,41 +90,41 @@ void Vemrik::Option5_Click() {
 
 // Ends 2 to 6: the end is marked where the ends already reached stay marked, and both side clocks
 // go back to the time per end.
-void Vemrik::velgOmgang(int omgang) {
-    M.AktivOmgangNr = static_cast<int16_t>(omgang);
-    omgangsbokser()[omgang - 1]->setBackColor(kAktivOmgang);
-    omgangsmarkoerer(Spillerform::get())[omgang - 1]->setBackColor(kAktivOmgang);
+void Vemrik::selectEnd(int endNo) {
+    M.AktivOmgangNr = static_cast<int16_t>(endNo);
+    endBoxes()[endNo - 1]->setBackColor(kCurrentEnd);
+    endMarkers(Spillerform::get())[endNo - 1]->setBackColor(kCurrentEnd);
     Reset_Blue();
     Reset_Red();
 }
 
 void Vemrik::Option6_Click() {
-    velgOmgang(2);
+    selectEnd(2);
 }
 void Vemrik::Option7_Click() {
-    velgOmgang(3);
+    selectEnd(3);
 }
 void Vemrik::Option8_Click() {
-    velgOmgang(4);
+    selectEnd(4);
 }
 void Vemrik::Option9_Click() {
-    velgOmgang(5);
+    selectEnd(5);
 }
 void Vemrik::Option10_Click() {
-    velgOmgang(6);
+    selectEnd(6);
 }
 
 void Vemrik::Option11_Click() {
-    Spillerform* spiller = Spillerform::get();
+    Spillerform* display = Spillerform::get();
     Text18.setVisible(true);
-    Text18.setBackColor(kAktivOmgang);
-    spiller->Text17.setVisible(true);
-    spiller->Text17.setBackColor(kAktivOmgang);
-    const auto bokser = omgangsbokser();
-    const auto markoerer = omgangsmarkoerer(spiller);
-    for (std::size_t i = 0; i < bokser.size(); ++i) {
-        bokser[i]->setBackColor(kIkkeNaadd);
-        markoerer[i]->setBackColor(kIkkeNaadd);
+    Text18.setBackColor(kCurrentEnd);
+    display->Text17.setVisible(true);
+    display->Text17.setBackColor(kCurrentEnd);
+    const auto boxes = endBoxes();
+    const auto markers = endMarkers(display);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setBackColor(kNotReached);
+        markers[i]->setBackColor(kNotReached);
     }
     for (platform::OptionButton* o : {&Option5, &Option6, &Option7, &Option8, &Option9, &Option10})
         o->setEnabled(false);
@@ -132,33 +133,33 @@ void Vemrik::Option11_Click() {
 }
 
 // The selected end 1 to 6, first in option order; 0 for the tie-break or before any end.
-int Vemrik::valgtOmgang() const {
-    const platform::OptionButton* opsjoner[] = {&Option5, &Option6, &Option7, &Option8, &Option9, &Option10};
+int Vemrik::selectedEnd() const {
+    const platform::OptionButton* options[] = {&Option5, &Option6, &Option7, &Option8, &Option9, &Option10};
     for (int i = 0; i < 6; ++i)
-        if (opsjoner[i]->value()) return i + 1;
+        if (options[i]->value()) return i + 1;
     return 0;
 }
 
 // A points bar carries its side's running total. During the tie-break it gives the tie-break
 // points only; otherwise the display follows and the selected end's entry is recomputed.
-void Vemrik::poengEndret(platform::HScrollBar& bar, platform::TextBox& total, int16_t& poengTB,
-                         platform::TextBox& visning, int16_t& poengSum, PoengPerOmgang& poengOmgang) {
+void Vemrik::pointsChanged(platform::HScrollBar& bar, platform::TextBox& total, int16_t& tieBreakPoints,
+                           platform::TextBox& displayBox, int16_t& pointsTotal, PoengPerOmgang& endPoints) {
     const int t = bar.value();
     total.setText(QString::number(t));
     if (M.TieBreakModus) {
-        poengTB = static_cast<int16_t>(t);
+        tieBreakPoints = static_cast<int16_t>(t);
         return;
     }
-    visning.setText(total.text());
-    poengSum = static_cast<int16_t>(t);
-    if (const int omgang = valgtOmgang()) settOmgangspoeng(poengOmgang, omgang, t);
+    displayBox.setText(total.text());
+    pointsTotal = static_cast<int16_t>(t);
+    if (const int endNo = selectedEnd()) setEndPoints(endPoints, endNo, t);
 }
 
 void Vemrik::HScroll1_Change() {
-    poengEndret(HScroll1, Text11, M.RPoengTB, Spillerform::get()->Text7, M.RPoengSum, M.RPoengOmgang);
+    pointsChanged(HScroll1, Text11, M.RPoengTB, Spillerform::get()->Text7, M.RPoengSum, M.RPoengOmgang);
 }
 void Vemrik::HScroll2_Change() {
-    poengEndret(HScroll2, Text19, M.BPoengTB, Spillerform::get()->Text8, M.BPoengSum, M.BPoengOmgang);
+    pointsChanged(HScroll2, Text19, M.BPoengTB, Spillerform::get()->Text8, M.BPoengSum, M.BPoengOmgang);
 }
 
 // A name typed on the console counts once the referee leaves the box.

@@ -24,29 +24,29 @@ using platform::MsgStyle;
 
 namespace {
 
-const lang::Row kNesteOmgang1 = {"Vil du gå til neste omgang?",     "Vil du gå til næste runde?",
-                                 "Will you go to next end?",        "Vil du gå till nästa omgång?",
-                                 "Haluatko mennä seuraavaan erään", "Vil du gå til neste omgang?"};
-const lang::Row kNesteOmgang2 = {"Svar Ja for neste omgang!",      "Svar Ja for næste runde!",
-                                 "Answer Yes for next end!",       "Svara Ja för nästa omgång!",
-                                 "Vastaa kyllä seuraavaan erään!", "Svar Ja for neste omgang!"};
-const lang::Row kNesteOmgang3 = {
+const lang::Row kNextEnd1 = {"Vil du gå til neste omgang?",     "Vil du gå til næste runde?",
+                             "Will you go to next end?",        "Vil du gå till nästa omgång?",
+                             "Haluatko mennä seuraavaan erään", "Vil du gå til neste omgang?"};
+const lang::Row kNextEnd2 = {"Svar Ja for neste omgang!",      "Svar Ja for næste runde!",
+                             "Answer Yes for next end!",       "Svara Ja för nästa omgång!",
+                             "Vastaa kyllä seuraavaan erään!", "Svar Ja for neste omgang!"};
+const lang::Row kNextEnd3 = {
     "Svar Nei for å fortsette med samme omgang", "Svar Nej for å fortsætte med samme runde",
     "Answer No to continue with same end",       "Svara Nej för att fortsätta med samma omgång",
     "Vastaa Ei jatkaaksesi samaa erää",          "Svar Nei for å fortsette med samme omgang"};
 
 // End of the match, by variant.
 struct Variant {
-    lang::Row tekst;
-    lang::Row spoersmaal;
-    lang::Row vinnerRoed;
-    lang::Row vinnerBlaa;
-    lang::Row uavgjortMelding;
-    lang::Row nesteOmgang;
-    lang::Row uavgjort;  // the draw that stands; nullptr leaves Label8 as it was
+    lang::Row text;
+    lang::Row question;
+    lang::Row redWinner;
+    lang::Row blueWinner;
+    lang::Row drawNotice;
+    lang::Row nextEndQuestion;
+    lang::Row drawCaption;  // the draw that stands; nullptr leaves Label8 as it was
 };
 
-const Variant kSeksOmganger = {
+const Variant kSixEnds = {
     {"Avslutt Kampen", "Afslutt Kampen", "Stop the Match", "Avsluta Matchen", "Lopeta ottelu?",
      "Avslutt Kampen"},
     {"Vil du avslutte kampen nå?", "Vil du afslutte kampen?", "Do you want to stop the match now?",
@@ -61,7 +61,7 @@ const Variant kSeksOmganger = {
     {"UAVGJORT", "UAFGJORT", "Draw", "UAVGJORD", "Tasapeli", nullptr},
 };
 
-const Variant kFireOmganger = {
+const Variant kFourEnds = {
     {"Avslutt Kampen", "Afslutt Kampen", "Terminate the Match", "Avsluta Matchen", "Lopeta ottelu",
      "Avslutt Kampen"},
     {"Ønsker du å avslutte kampen nå?", "Ønsker du å afslutte kampen nu?",
@@ -77,34 +77,34 @@ const Variant kFireOmganger = {
     {"UAVGJORT", "UAVGJORT", "UAVGJORT", "UAVGJORT", "UAVGJORT", "UAVGJORT"},
 };
 
-const lang::Row kResultat = {
+const lang::Row kResult = {
     " Resultat :   ", " Resultat :   ", " Result :   ", " Resultat :   ", "Tulokset :   ", " Resultat :   "};
 
 // The console's own store message: the replacement of an end is the store's work done in two steps.
-const QString kIkkeLagret = QStringLiteral(
+const QString kNotStored = QStringLiteral(
     "Omgangen ble ikke lagret i kampdatabasen.\n"
     "The end was not stored in the match database.");
 
 // The store has already told the operator why the end was not stored.
 struct AlreadyReported {};
 
-bool erSeksOmgangKlasse(const QString& klasse) {
-    static const std::array<const char*, 6> ord = {"Lag", "Hold", "Joukkue", "Fri", "Free", "Vapaa"};
-    if (klasse.startsWith(QLatin1Char('T'))) return true;
-    for (const char* o : ord)
-        if (klasse == QLatin1String(o)) return true;
+bool isSixEndClass(const QString& classText) {
+    static const std::array<const char*, 6> words = {"Lag", "Hold", "Joukkue", "Fri", "Free", "Vapaa"};
+    if (classText.startsWith(QLatin1Char('T'))) return true;
+    for (const char* o : words)
+        if (classText == QLatin1String(o)) return true;
     return false;
 }
 
 // The regular ends of the match: 4, 6 in team and free games, and in the timed free game 4 with
 // 20 minutes and 6 with 30.
-int antallOmganger() {
+int endCount() {
     if (M.FellesKlokkeModus) return M.TidsValg == 30 ? 6 : 4;
-    return erSeksOmgangKlasse(M.Klasse) ? 6 : 4;
+    return isSixEndClass(M.Klasse) ? 6 : 4;
 }
 
-QString resultat(int16_t roed, int16_t blaa, const char* mellom) {
-    return QString::number(roed) + QLatin1String(mellom) + QString::number(blaa);
+QString resultText(int16_t red, int16_t blue, const char* separator) {
+    return QString::number(red) + QLatin1String(separator) + QString::number(blue);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ QString resultat(int16_t roed, int16_t blaa, const char* mellom) {
 namespace vemrik {
 
 // Whether the end already has a stored regular row: storing it again replaces that row.
-bool harLagretOmgang() {
+bool hasStoredEnd() {
     M.KampRs =
         platform::Recordset::open(M.KampDb,
                                   QStringLiteral("SELECT count(*) AS n FROM VemrikSystem WHERE KampNr=? AND "
@@ -121,12 +121,12 @@ bool harLagretOmgang() {
     return M.KampRs->field(QStringLiteral("n")).toInt() > 0;
 }
 
-void settVinner(bool roed) {
-    M.VinnerSide = roed ? QStringLiteral("Red") : QStringLiteral("Blue");
+void setWinner(bool red) {
+    M.VinnerSide = red ? QStringLiteral("Red") : QStringLiteral("Blue");
     Spillerform* s = Spillerform::get();
-    platform::TextBox& banner = roed ? s->Text9 : s->Text10;
+    platform::TextBox& banner = red ? s->Text9 : s->Text10;
     banner.setForeColor(0xFFFFFF);
-    banner.setBackColor(roed ? 0xC0 : 0x800000);
+    banner.setBackColor(red ? 0xC0 : 0x800000);
     banner.setVisible(true);
     // The winner's marker blinks at once, not only from the display's next activation.
     s->Timer1.setEnabled(true);
@@ -138,26 +138,26 @@ void Vemrik::Command5_Click() {
     // A match with a winner is over. A press that still reaches the button (end 1's option enables
     // it again, and the player display that keeps it disabled may be closed) decides nothing twice.
     if (!M.VinnerSide.isEmpty()) return;
-    bool ferdig = OmgangFerdig;
+    bool closed = OmgangFerdig;
     if (M.EkstraTidUte) {
         MsgBox(lang::current() == lang::Norsk
                    ? QStringLiteral("Ekstratid er slutt, du må avslutte!")
                    : QStringLiteral("The extra time is expired, you have to stop!"),
                MsgStyle::Ok);
         // The end is over as by a time-up: stored without a question, then the match ends.
-        ferdig = true;
+        closed = true;
     }
-    if (!ferdig) {
+    if (!closed) {
         const QString lf2 = QStringLiteral("\n\n");
-        const QString spoersmaal =
-            lang::text(kNesteOmgang1) + lf2 + lang::text(kNesteOmgang2) + lf2 + lang::text(kNesteOmgang3);
-        if (MsgBox(spoersmaal, MsgStyle::YesNo) != MsgAnswer::Yes) return;
+        const QString question =
+            lang::text(kNextEnd1) + lf2 + lang::text(kNextEnd2) + lf2 + lang::text(kNextEnd3);
+        if (MsgBox(question, MsgStyle::YesNo) != MsgAnswer::Yes) return;
     }
     M.RTidUte = false;
     M.BTidUte = false;
     Command1.setEnabled(true);
     Command3.setEnabled(true);
-    if (vemrik::erFrispill()) {
+    if (vemrik::isFreeGame()) {
         Command1.setVisible(false);
         Command3.setVisible(false);
     }
@@ -177,41 +177,41 @@ void Vemrik::Command5_Click() {
 // Answers false, after a message saying what failed, when nothing was stored.
 bool Vemrik::storeEnd() {
     if (M.TieBreakModus) return LagreOmgang();
-    bool tidligere = false;
-    if (!platform::reportOnFailure(kIkkeLagret, [&] { tidligere = vemrik::harLagretOmgang(); })) return false;
-    if (!tidligere) return LagreOmgang();
-    bool lagret = false;
+    bool earlier = false;
+    if (!platform::reportOnFailure(kNotStored, [&] { earlier = vemrik::hasStoredEnd(); })) return false;
+    if (!earlier) return LagreOmgang();
+    bool saved = false;
     try {
-        platform::reportOnFailure(kIkkeLagret, [&] {
+        platform::reportOnFailure(kNotStored, [&] {
             M.KampDb->transaction([&] {
                 M.KampDb->exec(QStringLiteral("DELETE FROM VemrikSystem WHERE KampNr=? AND OmgangNr=? AND "
                                               "coalesce(TieBreak, 0)=0"),
                                {int(M.AktivKampNr), int(M.AktivOmgangNr)});
                 if (!LagreOmgang()) throw AlreadyReported{};
             });
-            lagret = true;
+            saved = true;
         });
     } catch (const AlreadyReported&) {
     }
-    return lagret;
+    return saved;
 }
 
 void Vemrik::closeRegularEnd() {
-    const bool seks = erSeksOmgangKlasse(M.Klasse);
+    const bool sixEnds = isSixEndClass(M.Klasse);
     if (!lastEndClosed_) {
         // A failed store changes nothing more: the press can be repeated.
         if (!storeEnd()) return;
-        const std::array<platform::OptionButton*, 6> omganger = {&Option5, &Option6, &Option7,
-                                                                 &Option8, &Option9, &Option10};
-        const std::array<platform::Label*, 6> resultater = {&Label4,  &Label9,  &Label10,
-                                                            &Label11, &Label12, &Label13};
-        int valgt = 0;
-        for (int i = 0; i < 6 && valgt == 0; ++i)
-            if (omganger[i]->value()) valgt = i + 1;
-        if (valgt > 0) {
-            platform::Label& r = *resultater[valgt - 1];
-            r.setCaption(resultat(M.RPoengOmgang.get(valgt).value_or(0),
-                                  M.BPoengOmgang.get(valgt).value_or(0), "  -  "));
+        const std::array<platform::OptionButton*, 6> endOptions = {&Option5, &Option6, &Option7,
+                                                                   &Option8, &Option9, &Option10};
+        const std::array<platform::Label*, 6> results = {&Label4,  &Label9,  &Label10,
+                                                         &Label11, &Label12, &Label13};
+        int selected = 0;
+        for (int i = 0; i < 6 && selected == 0; ++i)
+            if (endOptions[i]->value()) selected = i + 1;
+        if (selected > 0) {
+            platform::Label& r = *results[selected - 1];
+            r.setCaption(resultText(M.RPoengOmgang.get(selected).value_or(0),
+                                    M.BPoengOmgang.get(selected).value_or(0), "  -  "));
             r.setVisible(true);
         }
         M.RAdvarsel = false;
@@ -221,39 +221,39 @@ void Vemrik::closeRegularEnd() {
         Command16_Click();
         Text9.setVisible(false);
         Text10.setVisible(false);
-        if (valgt > 0 && valgt < antallOmganger() && !M.EkstraTidUte) {
+        if (selected > 0 && selected < endCount() && !M.EkstraTidUte) {
             // A time-up let this press close its end without a question; the next end asks again.
             OmgangFerdig = false;
-            omganger[valgt]->setValue(true);
-            omganger[valgt]->setEnabled(true);
+            endOptions[selected]->setValue(true);
+            endOptions[selected]->setEnabled(true);
             return;
         }
         OmgangFerdig = true;
         lastEndClosed_ = true;
         // The 20-minute timed free game, and a match whose extra time is over, end with this press.
-        const bool tidsstyrt20 = M.FellesKlokkeModus && M.TidsValg != 30;
-        if (!tidsstyrt20 && !M.EkstraTidUte) return;
+        const bool timedTwenty = M.FellesKlokkeModus && M.TidsValg != 30;
+        if (!timedTwenty && !M.EkstraTidUte) return;
     }
-    endOfMatch(seks);
+    endOfMatch(sixEnds);
 }
 
-void Vemrik::endOfMatch(bool seks) {
-    const Variant& v = seks ? kSeksOmganger : kFireOmganger;
-    Command5.setCaption(lang::text(v.tekst));
-    if (MsgBox(lang::text(v.spoersmaal), MsgStyle::YesNo) != MsgAnswer::Yes) return;
+void Vemrik::endOfMatch(bool sixEnds) {
+    const Variant& v = sixEnds ? kSixEnds : kFourEnds;
+    Command5.setCaption(lang::text(v.text));
+    if (MsgBox(lang::text(v.question), MsgStyle::YesNo) != MsgAnswer::Yes) return;
     platform::Beep();
     Command5.setEnabled(false);
     Command10.setEnabled(false);
     Command12.setEnabled(false);
     Command13.setEnabled(false);
-    if (seks) {
+    if (sixEnds) {
         Command18.setEnabled(false);
         Command19.setEnabled(false);
     }
     Timer1.setEnabled(false);
     Command14.setEnabled(true);
 
-    const QString poeng = resultat(M.RPoengSum, M.BPoengSum, " - ");
+    const QString points = resultText(M.RPoengSum, M.BPoengSum, " - ");
     if (M.RPoengSum != M.BPoengSum) {
         Reset_Red();
         Reset_Blue();
@@ -261,29 +261,29 @@ void Vemrik::endOfMatch(bool seks) {
         Command3.setEnabled(false);
         Frame1.setVisible(true);
         Label8.setVisible(true);
-        Label5.setCaption(poeng);
-        const bool roed = M.RPoengSum > M.BPoengSum;
-        Label8.setCaption(lang::text(roed ? v.vinnerRoed : v.vinnerBlaa));
-        vemrik::settVinner(roed);
+        Label5.setCaption(points);
+        const bool red = M.RPoengSum > M.BPoengSum;
+        Label8.setCaption(lang::text(red ? v.redWinner : v.blueWinner));
+        vemrik::setWinner(red);
         // The common clock stays stopped after the result: the reset has switched it on.
-        if (vemrik::erFrispill()) Timer1.setEnabled(false);
+        if (vemrik::isFreeGame()) Timer1.setEnabled(false);
         return;
     }
     if (M.TieBreakTillatt) {
-        MsgBox(lang::text(v.uavgjortMelding), MsgStyle::Ok);
-        Command5.setCaption(lang::text(v.nesteOmgang));
-        if (!seks) {
-            SluttResultat::get()->Label3.setCaption(lang::text(kResultat) +
-                                                    resultat(M.RPoengSum, M.BPoengSum, "  -  "));
+        MsgBox(lang::text(v.drawNotice), MsgStyle::Ok);
+        Command5.setCaption(lang::text(v.nextEndQuestion));
+        if (!sixEnds) {
+            SluttResultat::get()->Label3.setCaption(lang::text(kResult) +
+                                                    resultText(M.RPoengSum, M.BPoengSum, "  -  "));
             Spillerform::unload();
         }
         Command9.setVisible(true);
-        if (!seks) SluttResultat::show();
+        if (!sixEnds) SluttResultat::show();
         Option11.setValue(true);
         Option11.setEnabled(true);
         Label8.setVisible(true);
         Frame1.setVisible(true);
-        Label5.setCaption(poeng);
+        Label5.setCaption(points);
         Label8.setCaption(QStringLiteral("Tie-Break"));
         Klart_For_TieBreak();
         return;
@@ -293,6 +293,6 @@ void Vemrik::endOfMatch(bool seks) {
     SluttResultat::show();
     Label8.setVisible(true);
     Frame1.setVisible(true);
-    Label5.setCaption(poeng);
-    if (lang::hasText(v.uavgjort)) Label8.setCaption(lang::text(v.uavgjort));
+    Label5.setCaption(points);
+    if (lang::hasText(v.drawCaption)) Label8.setCaption(lang::text(v.drawCaption));
 }

@@ -11,7 +11,7 @@
 struct Vemrik::SideClock {
     bool red;
     platform::TextBox& min;
-    platform::TextBox& sek;
+    platform::TextBox& sec;
     platform::TextBox* commonMin;  // red only
     platform::TextBox* commonSek;
     int16_t& kMin;
@@ -24,28 +24,28 @@ struct Vemrik::SideClock {
     bool& tidUte;
     const int16_t& otherMin;
     const int16_t& otherSek;
-    const lang::Row& klasseFoerst;  // the refusal of a Start at 0:00
+    const lang::Row& classFirst;  // the refusal of a Start at 0:00
 };
 
 // The notices at 0:59, 0:30 and 0:10.
 struct Vemrik::Notices {
-    const lang::Row& ettMinutt;
-    const lang::Row& tretti;
-    const lang::Row& ti;
+    const lang::Row& oneMinute;
+    const lang::Row& thirty;
+    const lang::Row& ten;
 };
 
 namespace vemrik {
 
 // "-  - Tiden er ute -  -": the time-up text of every clock.
-extern const lang::Row kTidenErUte;
+extern const lang::Row kTimeIsUp;
 
 // The class is a free game: one common clock in place of the side clocks.
-bool erFrispill();
+bool isFreeGame();
 
 // Redraws a clock on the player display; a failure is skipped and never resets the clock.
 void redraw(void (*draw)());
 
 // The side has won: VinnerSide, and the winner's banner and blinking marker on the player display.
-void settVinner(bool roed);
+void setWinner(bool red);
 
 }  // namespace vemrik

@@ -22,14 +22,14 @@ const lang::Row kTieBreakStatus = {"Tie-Break Spill", "Tie-Break Spill", "Tie-Br
 
 // The result texts: the team class "Lag" has variants of its own.
 struct Variant {
-    lang::Row tekst;
-    lang::Row spoersmaal;
-    lang::Row prefiksRoed;
-    lang::Row sideRoed;
-    lang::Row prefiksBlaa;
-    lang::Row sideBlaa;
-    lang::Row bannerRoed;  // nullptr: the banner's text is left as it was
-    lang::Row bannerBlaa;
+    lang::Row text;
+    lang::Row question;
+    lang::Row redPrefix;
+    lang::Row redSide;
+    lang::Row bluePrefix;
+    lang::Row blueSide;
+    lang::Row redBanner;  // nullptr: the banner's text is left as it was
+    lang::Row blueBanner;
 };
 
 const Variant kLag = {
@@ -50,7 +50,7 @@ const Variant kLag = {
      "* * * Vinner * * *"},
 };
 
-const Variant kAndre = {
+const Variant kOthers = {
     {"Avslutt Kampen", "Afslut Kampen", "Stop the Match", "Avsluta Matchen", "Lopeta ottelu",
      "Avslutt Kampen"},
     {"Ønsker du å avslutte kampen nå?", "Ønsker du å avslutte kampen nå?",
@@ -129,9 +129,9 @@ void Vemrik::closeTieBreakEnd() {
         return;
     }
 
-    const Variant& v = M.Klasse == QLatin1String("Lag") ? kLag : kAndre;
-    Command5.setCaption(lang::text(v.tekst));
-    if (MsgBox(lang::text(v.spoersmaal), MsgStyle::YesNo) != MsgAnswer::Yes) return;
+    const Variant& v = M.Klasse == QLatin1String("Lag") ? kLag : kOthers;
+    Command5.setCaption(lang::text(v.text));
+    if (MsgBox(lang::text(v.question), MsgStyle::YesNo) != MsgAnswer::Yes) return;
     if (!storeEnd()) return;
     for (platform::CommandButton* b : {&Command5, &Command1, &Command3, &Command14, &Command12, &Command13})
         b->setEnabled(false);
@@ -141,14 +141,14 @@ void Vemrik::closeTieBreakEnd() {
     Reset_Blue();
     Frame1.setVisible(true);
 
-    const bool roed = M.RPoengTB > M.BPoengTB;
-    const QString poeng = QString::number(M.RPoengTB) + QStringLiteral(" - ") + QString::number(M.BPoengTB);
-    Label8.setCaption(lang::text(roed ? v.prefiksRoed : v.prefiksBlaa) + QLatin1Char('\t') +
-                      lang::text(roed ? v.sideRoed : v.sideBlaa) + poeng);
-    vemrik::settVinner(roed);
-    const lang::Row& banner = roed ? v.bannerRoed : v.bannerBlaa;
+    const bool red = M.RPoengTB > M.BPoengTB;
+    const QString points = QString::number(M.RPoengTB) + QStringLiteral(" - ") + QString::number(M.BPoengTB);
+    Label8.setCaption(lang::text(red ? v.redPrefix : v.bluePrefix) + QLatin1Char('\t') +
+                      lang::text(red ? v.redSide : v.blueSide) + points);
+    vemrik::setWinner(red);
+    const lang::Row& banner = red ? v.redBanner : v.blueBanner;
     Spillerform* vis = Spillerform::get();
-    if (lang::hasText(banner)) (roed ? vis->Text9 : vis->Text10).setText(lang::text(banner));
+    if (lang::hasText(banner)) (red ? vis->Text9 : vis->Text10).setText(lang::text(banner));
     // The reset switches the common clock of a free game on: no clock runs after the result.
     Timer1.setEnabled(false);
 }
