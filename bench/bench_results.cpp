@@ -2,8 +2,6 @@
 // match-number list and the grid of every stored end), and listing the ends again with its button.
 // Goal: opening at most 1 s median. Medians of 10 repetitions.
 
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/StoredEnds.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "platform/ProgramFolder.h"
@@ -37,42 +36,13 @@ public:
         platform::setProgramFolder(dir_.path());
         const QString path = platform::programFile(QString::fromLatin1(kKampDatabaseFil));
         if (!createEmptyMatchDatabase(path)) std::abort();
-        fill(path);
+        if (!fillStoredEnds(path, kEnds, kEndsPerMatch)) std::abort();
         if (!openMatchDatabase()) std::abort();
         M.Spraak = QStringLiteral("Norsk");
         M.AktivKampNr = kEnds / kEndsPerMatch + 2;
     }
 
 private:
-    static void fill(const QString& path) {
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(
-            db,
-            "INSERT INTO VemrikSystem (KampNr, KampNavn, RSpiller, BSpiller, RPoeng, BPoeng, "
-            "OmgangNr, RMin, RSek, BMin, BSek, TieBreak, AdvarselR, AdvarselB) "
-            "VALUES (?, 'Boccia Ind. BC1', 'Ola Nordmann (NOR)', 'Jens Hansen (DEN)', ?, ?, ?, "
-            "?, ?, 2, 5, ?, ?, 0)",
-            -1, &s, nullptr);
-        for (int i = 0; i < kEnds; ++i) {
-            sqlite3_bind_int(s, 1, i / kEndsPerMatch + 1);
-            sqlite3_bind_int(s, 2, i % 4);
-            sqlite3_bind_int(s, 3, (i + 1) % 3);
-            sqlite3_bind_int(s, 4, i % kEndsPerMatch + 1);
-            sqlite3_bind_int(s, 5, i % 5);
-            sqlite3_bind_int(s, 6, i % 60);
-            sqlite3_bind_int(s, 7, i % 10 == 9 ? -1 : 0);
-            sqlite3_bind_int(s, 8, i % 7 == 0 ? -1 : 0);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-
     QTemporaryDir dir_;
 };
 

@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "bench/StoredEnds.h"
 #include "platform/ProgramFolder.h"
 #include "shell/MDIForm1.h"
 #include "store/Start.h"
@@ -89,28 +88,7 @@ double median(std::vector<double> v) {
 }
 
 bool fillDatabase(const QString& path) {
-    if (!createEmptyMatchDatabase(path)) return false;
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK) return false;
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO VemrikSystem (KampNr, KampNavn, RSpiller, BSpiller, RPoeng, BPoeng, OmgangNr, "
-        "RMin, RSek, BMin, BSek, TieBreak, AdvarselR, AdvarselB) "
-        "VALUES (?, 'Boccia Ind. BC1', 'Red player (NOR)', 'Blue player (DEN)', 2, 1, ?, 3, 12, 2, "
-        "40, 0, 0, 0)",
-        -1, &st, nullptr);
-    for (int i = 0; i < kStoredEnds; ++i) {
-        sqlite3_bind_int(st, 1, 1 + i / 4);
-        sqlite3_bind_int(st, 2, 1 + i % 4);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return true;
+    return createEmptyMatchDatabase(path) && fillStoredEnds(path, kStoredEnds, 4);
 }
 
 }  // namespace

@@ -2,15 +2,15 @@
 // rollback journal, full sync), reading the highest match number, deleting one match's ends.
 // Medians of 10 repetitions.
 
-#include <sqlite3.h>
-
 #include <cstdio>
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/StoredEnds.h"
 #include "platform/Database.h"
 #include "platform/MsgBox.h"
 #include "platform/ProgramFolder.h"
@@ -33,7 +33,7 @@ public:
         platform::setProgramFolder(dir_.path());
         const QString path = platform::programFile(QString::fromLatin1(kKampDatabaseFil));
         if (!createEmptyMatchDatabase(path)) std::abort();
-        fill(path);
+        if (!fillStoredEnds(path, kEnds, kEndsPerMatch)) std::abort();
         if (!openMatchDatabase()) std::abort();
         M.AktivKampNavn = QStringLiteral("Boccia Ind. BC3");
         M.RNavn = QStringLiteral("Kari Nordmann");
@@ -51,31 +51,6 @@ public:
     }
 
 private:
-    static void fill(const QString& path) {
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(
-            db,
-            "INSERT INTO VemrikSystem (KampNr, KampNavn, RSpiller, BSpiller, RPoeng, BPoeng, "
-            "OmgangNr, RMin, RSek, BMin, BSek, TieBreak, AdvarselR, AdvarselB) "
-            "VALUES (?, 'Boccia Ind. BC1', 'Ola Nordmann (NOR)', 'Jens Hansen (DEN)', ?, ?, ?, "
-            "1, 30, 2, 5, 0, 0, 0)",
-            -1, &s, nullptr);
-        for (int i = 0; i < kEnds; ++i) {
-            sqlite3_bind_int(s, 1, i / kEndsPerMatch + 1);
-            sqlite3_bind_int(s, 2, i % 4);
-            sqlite3_bind_int(s, 3, (i + 1) % 3);
-            sqlite3_bind_int(s, 4, i % kEndsPerMatch + 1);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-
     QTemporaryDir dir_;
 };
 
