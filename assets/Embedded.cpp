@@ -1,42 +1,43 @@
 #include "assets/Embedded.h"
 
-#include <QFile>
+#include <QResource>
 #include <cstdio>
 
-// The resources live in a static library: referring to their initialiser here makes sure the
-// linker keeps them, and registers them before the first picture is looked up.
-static void registerEmbeddedPictures() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(embedded_pictures);
-        return true;
-    }();
-    (void)registered;
-}
+#include "assets/StoredPicture.h"
+
+// The resource pack of the embedded pictures, placed in the program's read-only data by the build
+// (embedded_pictures_data.cpp, made by IncludeBinary.cmake).
+extern "C" const unsigned char boccia_embedded_pictures[];
 
 namespace assets {
 namespace {
 
-bool known(const QString& name, const QString& path) {
-    if (QFile::exists(path)) return true;
-    std::fprintf(stderr, "No embedded picture named \"%s\"\n", qPrintable(name));
-    return false;
+void registerEmbeddedPictures() {
+    static const bool registered = [] {
+        const bool ok = QResource::registerResource(boccia_embedded_pictures);
+        if (!ok) std::fprintf(stderr, "The embedded pictures cannot be registered\n");
+        return ok;
+    }();
+    (void)registered;
 }
 
 }  // namespace
 
-QString embeddedPath(const QString& name) {
+QImage embeddedImage(const QString& name) {
     registerEmbeddedPictures();
-    return QStringLiteral(":/embedded/%1.png").arg(name);
+    const QResource resource(QStringLiteral(":/embedded/%1.pix").arg(name));
+    // The pack is stored uncompressed: data() is the picture's place in the program.
+    const QImage picture = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                               ? storedPicture(resource.data(), resource.size())
+                               : QImage();
+    if (picture.isNull()) std::fprintf(stderr, "No embedded picture named \"%s\"\n", qPrintable(name));
+    return picture;
 }
 
 QPixmap embeddedPicture(const QString& name) {
-    const QString path = embeddedPath(name);
-    return known(name, path) ? QPixmap(path) : QPixmap();
-}
-
-QImage embeddedImage(const QString& name) {
-    const QString path = embeddedPath(name);
-    return known(name, path) ? QImage(path) : QImage();
+    const QImage picture = embeddedImage(name);
+    // The pixmap shares the image's pixels: both formats are the ones the painter draws from.
+    return picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
 }
 
 QStringList embeddedNames() {

@@ -1,10 +1,14 @@
 #pragma once
 // Pictures compiled into the program (logos, banners, language flags, button pictures, markers and
-// the clocks' design pictures), as Qt resources ":/embedded/<name>.png".
+// the clocks' design pictures), as Qt resources ":/embedded/<name>.pix".
 //
 // Use the constants below rather than spelling names: embeddedPicture(embedded::FlagNorway).
 // To add a picture, add one line to assets/EmbeddedNames.def (name and drawing); the constant,
-// the generated PNG and the resource follow from it at the next build.
+// the stored picture and the resource follow from it at the next build.
+//
+// The pictures are stored as the pixels that are painted (StoredPicture.h): a picture or image
+// returned here reads the program's own memory, so asking for one decodes and copies nothing, and
+// a window may ask for every picture it could show.
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -18,8 +22,6 @@ namespace embedded {
 #undef EMBEDDED
 }  // namespace embedded
 
-// ":/embedded/<name>.png"
-QString embeddedPath(const QString& name);
 // The picture; a null pixmap or image (and one line on standard error) for an unknown name.
 QPixmap embeddedPicture(const QString& name);
 QImage embeddedImage(const QString& name);

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "assets/Pictures.h"
+#include "assets/StoredPicture.h"
 
 namespace assets {
 
@@ -23,9 +24,11 @@ bool writeEmbeddedPictures(const QString& folder, QString* error) {
         return false;
     }
     for (const EmbeddedDrawing& picture : embeddedDrawings()) {
-        const QString path = dir.filePath(QString::fromUtf8(picture.name) + QStringLiteral(".png"));
+        const QString path = dir.filePath(QString::fromUtf8(picture.name) + QStringLiteral(".pix"));
+        const QByteArray stored = storePicture(picture.draw());
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !picture.draw().save(&file, "PNG") || !file.commit()) {
+        if (stored.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() ||
+            !file.commit()) {
             if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
             return false;
         }

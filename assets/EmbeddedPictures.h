@@ -8,14 +8,14 @@
 namespace assets {
 
 struct EmbeddedDrawing {
-    const char* name;  // resource name without ".png"
+    const char* name;  // resource name without ".pix"
     QImage (*draw)();
 };
 
 const std::vector<EmbeddedDrawing>& embeddedDrawings();
 
-// Writes "<name>.png" for every embedded picture into folder. On failure returns false and says
-// which file in *error.
+// Writes "<name>.pix" (StoredPicture.h) for every embedded picture into folder. On failure returns
+// false and says which file in *error.
 bool writeEmbeddedPictures(const QString& folder, QString* error);
 
 }  // namespace assets

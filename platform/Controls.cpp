@@ -42,9 +42,11 @@ Qt::Alignment toQt(Align align) {
     return Qt::AlignLeft;
 }
 
-void setRole(QWidget* w, QPalette::ColorRole role, Colour colour) {
+// Sets colours of a widget's palette in one change: each change of a palette reaches the widget's
+// children and its style.
+void setRoles(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Colour>> roles) {
     QPalette palette = w->palette();
-    palette.setColor(role, toQColor(colour));
+    for (const auto& [role, colour] : roles) palette.setColor(role, toQColor(colour));
     w->setPalette(palette);
 }
 
@@ -165,8 +167,9 @@ Control::Control(Form* form, Control* container, QWidget* widget) : form_(form),
     Q_UNUSED(container);
     form->addControl(this);
     widget->setAutoFillBackground(false);
-    widget->show();  // shown with its window unless hidden by code
+    // Placed before it is shown: a widget shown without a size of its own measures its text for one.
     applyScale(1.0, 1.0);
+    widget->show();  // shown with its window unless hidden by code
 }
 
 QWidget* Control::containerWidget(Form* form, Control* container) {
@@ -199,6 +202,10 @@ void Control::applyScale(double sx, double sy) {
         const int b = qRound(twipsToPixels(top_ + height_) * sy);
         widget_->setGeometry(x, y, std::max(1, r - x), std::max(1, b - y));
     }
+    // A window that has not been shown yet gets its fonts when it first shows, at the size it shows
+    // at: text boxes and lists measure their text at every font change, and measuring at the design
+    // size first would load fonts that are never painted.
+    if (!form_->hasBeenShown()) return;
     QFont f = QApplication::font();
     if (!font_.family.isEmpty()) f.setFamily(font_.family);
     f.setPointSizeF(std::max(1.0, font_.points * std::min(sx, sy)));
@@ -233,15 +240,18 @@ void Control::setForeColor(Colour colour) {
 }
 
 void Control::applyColours() {
+    QPalette palette = widget_->palette();
     if (backSet_) {
-        setRole(widget_, QPalette::Window, back_);
-        setRole(widget_, QPalette::Button, back_);
-        widget_->setAutoFillBackground(true);
+        palette.setColor(QPalette::Window, toQColor(back_));
+        palette.setColor(QPalette::Button, toQColor(back_));
     }
     if (foreSet_) {
-        setRole(widget_, QPalette::WindowText, fore_);
-        setRole(widget_, QPalette::ButtonText, fore_);
+        palette.setColor(QPalette::WindowText, toQColor(fore_));
+        palette.setColor(QPalette::ButtonText, toQColor(fore_));
     }
+    // One change of the palette: each change reaches the widget's children and its style.
+    if (backSet_ || foreSet_) widget_->setPalette(palette);
+    if (backSet_) widget_->setAutoFillBackground(true);
 }
 
 void Control::setFont(const Font& font) {
@@ -298,8 +308,7 @@ void TextBox::setBorder(bool border) {
 }
 
 void TextBox::applyColours() {
-    setRole(widget_, QPalette::Base, back_);
-    setRole(widget_, QPalette::Text, fore_);
+    setRoles(widget_, {{QPalette::Base, back_}, {QPalette::Text, fore_}});
 }
 
 // ---- Label ----
@@ -335,8 +344,7 @@ void Label::setBorder(bool border) {
 }
 
 void Label::applyColours() {
-    setRole(widget_, QPalette::Window, back_);
-    setRole(widget_, QPalette::WindowText, fore_);
+    setRoles(widget_, {{QPalette::Window, back_}, {QPalette::WindowText, fore_}});
     widget_->setAutoFillBackground(!transparent_ && backSet_);
 }
 
@@ -462,8 +470,7 @@ void SSPanel::setCaption(const QString& caption) {
     widget_->update();
 }
 void SSPanel::applyColours() {
-    setRole(widget_, QPalette::Window, back_);
-    setRole(widget_, QPalette::WindowText, fore_);
+    setRoles(widget_, {{QPalette::Window, back_}, {QPalette::WindowText, fore_}});
     widget_->update();
 }
 
@@ -514,8 +521,7 @@ void ComboBox::setListIndex(int index) {
     combo()->setCurrentIndex(index);
 }
 void ComboBox::applyColours() {
-    setRole(widget_, QPalette::Base, back_);
-    setRole(widget_, QPalette::Text, fore_);
+    setRoles(widget_, {{QPalette::Base, back_}, {QPalette::Text, fore_}});
 }
 
 // ---- HScrollBar ----
@@ -564,39 +570,11 @@ void HScrollBar::applyRange() {
 
 // ---- Image ----
 
-// Reads an image's pending picture when its label is first shown.
-class PictureWhenShown : public QObject {
-public:
-    PictureWhenShown(QObject* parent, Image* image) : QObject(parent), image_(image) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) image_->showPendingPicture();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Image* image_;
-};
-
 Image::Image(Form* form, Control* container)
     : Control(form, container, new QLabel(containerWidget(form, container))) {
     auto* l = static_cast<QLabel*>(widget_.data());
     l->setScaledContents(true);
     l->installEventFilter(new ControlEvents(l, &click_, nullptr));
-    l->installEventFilter(new PictureWhenShown(l, this));
-}
-
-void Image::setPictureWhenShown(const QString& path) {
-    auto* l = static_cast<QLabel*>(widget_.data());
-    l->clear();
-    file_.clear();
-    pending_ = path;
-    if (l->isVisible()) showPendingPicture();
-}
-
-void Image::showPendingPicture() {
-    if (pending_.isEmpty()) return;
-    static_cast<QLabel*>(widget_.data())->setPixmap(QPixmap(pending_));
-    pending_.clear();
 }
 
 bool Image::loadPicture(const QString& path) {
@@ -604,24 +582,21 @@ bool Image::loadPicture(const QString& path) {
     if (!picture.load(path)) return false;
     static_cast<QLabel*>(widget_.data())->setPixmap(picture);
     file_ = path;
-    pending_.clear();
     return true;
 }
 
 void Image::setPicture(const QPixmap& picture) {
     static_cast<QLabel*>(widget_.data())->setPixmap(picture);
     file_.clear();
-    pending_.clear();
 }
 
 void Image::clearPicture() {
     static_cast<QLabel*>(widget_.data())->clear();
     file_.clear();
-    pending_.clear();
 }
 
 bool Image::hasPicture() const {
-    return !pending_.isEmpty() || !static_cast<QLabel*>(widget_.data())->pixmap().isNull();
+    return !static_cast<QLabel*>(widget_.data())->pixmap().isNull();
 }
 
 // ---- Timer ----

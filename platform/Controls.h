@@ -273,18 +273,12 @@ public:
     void clearPicture();
     bool hasPicture() const;
     QString pictureFile() const { return file_; }  // the file last loaded, empty for others
-    // A picture that is always there (a compiled-in resource), read only when the control is
-    // first shown: a window that holds one picture per language decodes just the one it shows.
-    void setPictureWhenShown(const QString& path);
     void onClick(Handler h) { click_ = std::move(h); }
 
 private:
     friend class ControlEvents;
-    friend class PictureWhenShown;
-    void showPendingPicture();
     Handler click_;
     QString file_;
-    QString pending_;  // read at the first show
 };
 
 // A timer. Ticks are scheduled from the moment it was enabled (start + n × interval), so a late

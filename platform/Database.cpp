@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <utility>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "platform/Errors.h"
 
@@ -23,6 +23,38 @@ struct StmtReset {
     sqlite3_stmt* s;
     ~StmtReset() { sqlite3_reset(s); }
 };
+
+// "SELECT * FROM <table> <rest>": the table's name and the rest of the statement, for no other
+// statement. The keywords in any case with blanks around them; the name is letters, digits and
+// underscores (ASCII). Read by hand: the first regular expression of a run costs more than the
+// query it would look at.
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+}
+bool isWordCharacter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+std::optional<std::pair<QString, QString>> plainSelect(const QString& sql) {
+    qsizetype i = 0;
+    auto blanks = [&] {
+        const qsizetype start = i;
+        while (i < sql.size() && isBlank(sql[i])) ++i;
+        return i > start;
+    };
+    auto word = [&](QLatin1StringView expected) {
+        if (sql.mid(i, expected.size()).compare(expected, Qt::CaseInsensitive) != 0) return false;
+        i += expected.size();
+        return true;
+    };
+    blanks();
+    if (!word(QLatin1StringView("select")) || !blanks() || !word(QLatin1StringView("*")) || !blanks() ||
+        !word(QLatin1StringView("from")) || !blanks())
+        return std::nullopt;
+    const qsizetype start = i;
+    while (i < sql.size() && isWordCharacter(sql[i])) ++i;
+    if (i == start) return std::nullopt;
+    return std::make_pair(sql.mid(start, i - start), sql.mid(i));
+}
 
 QString quoteName(const QString& name) {
     QString q = name;
@@ -242,14 +274,10 @@ std::shared_ptr<Recordset> Recordset::open(std::shared_ptr<Database> db, const Q
 
     // "SELECT * FROM <table> ..." is read with each row's rowid in front, so that the row can be
     // changed or deleted later.
-    static const QRegularExpression plainSelect(
-        QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\w+)\b(.*)$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = plainSelect.match(sql);
     QString text = sql;
-    if (m.hasMatch()) {
-        rs->table_ = m.captured(1);
-        text = QStringLiteral("SELECT rowid, * FROM ") + quoteName(rs->table_) + m.captured(2);
+    if (const auto plain = plainSelect(sql)) {
+        rs->table_ = plain->first;
+        text = QStringLiteral("SELECT rowid, * FROM ") + quoteName(rs->table_) + plain->second;
     }
     Stmt s = prepare(*db, text);
     bindAll(*db, s.get(), params);

@@ -281,12 +281,15 @@ void Form::showForm() {
         if (mainWindow_->shownPage_ == this) return;
         mainWindow_->shownPage_ = this;
         mainWindow_->pages_->setCurrentWidget(window_);
+        shownOnce_ = true;
         relayout();
         runFormHandler([this] { Form_Activate(); });
         return;
     }
     // One rule for every top-level form: showing the program's active form again is no activation.
     if (!window_->isHidden() && g_active == this) return;
+    const bool firstShow = !shownOnce_;
+    shownOnce_ = true;
     window_->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->raise();
     if (QGuiApplication::focusWindow() != window_->windowHandle()) {
@@ -294,7 +297,9 @@ void Form::showForm() {
         g_requested.push_back(window_);
     }
     window_->activateWindow();
-    if (design_.kind == Kind::MainWindow) relayout();
+    // The main window lays out its band and pages; any window shown for the first time takes its
+    // controls' fonts now, at the size it shows at, also when showing did not change its size.
+    if (design_.kind == Kind::MainWindow || firstShow) relayout();
     runFormHandler([this] { activateTopLevel(); });
 }
 

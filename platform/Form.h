@@ -66,6 +66,8 @@ public:
     Colour backColor() const { return back_; }
     bool isHidden() const;
     bool isUnloading() const { return unloading_; }
+    // Shown at least once. Until then its controls keep their fonts unset (see Control::applyScale).
+    bool hasBeenShown() const { return shownOnce_; }
 
     // Maximised on the screen right of the primary one (left edge = primary width); on the
     // primary screen when there is no second screen.
@@ -108,6 +110,7 @@ private:
     Form* mainWindow_ = nullptr;       // child page only
     std::vector<Form*> childPages_;    // main window only: loaded child pages
     Colour back_ = kButtonFace;
+    bool shownOnce_ = false;
     std::vector<Control*> controls_;
     std::vector<Timer*> timers_;
 };

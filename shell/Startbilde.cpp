@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <QImageReader>
-
 #include "assets/Embedded.h"
 #include "shell/Language.h"
 #include "store/Module1.h"
@@ -39,22 +37,20 @@ platform::Form::Design design() {
     return d;
 }
 
-// One banner and one flag per language, of which one each shows: each picture is read only when
-// its control is first shown.
+// One banner and one flag per language, of which one each shows.
 void settOppBanner(platform::Image& banner, const char* bilde, bool synlig) {
     banner.setGeometryTwips((kBredde - kBannerBredde) / 2, kTopp, kBannerBredde, kBannerHoeyde);
-    banner.setPictureWhenShown(assets::embeddedPath(QString::fromLatin1(bilde)));
+    banner.setPicture(assets::embeddedPicture(QString::fromLatin1(bilde)));
     banner.setVisible(synlig);
 }
 
-// The flags share the top right corner, each as wide as its proportions (read from the picture's
-// header alone).
+// The flags share the top right corner, each as wide as its proportions.
 void settOppFlagg(platform::Image& flagg, const char* bilde, bool synlig) {
-    const QString path = assets::embeddedPath(QString::fromLatin1(bilde));
-    const QSize size = QImageReader(path).size();
-    const int bredde = size.isEmpty() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * size.width() / size.height();
+    const QPixmap pixmap = assets::embeddedPicture(QString::fromLatin1(bilde));
+    const int bredde =
+        pixmap.isNull() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * pixmap.width() / pixmap.height();
     flagg.setGeometryTwips(kFlaggHoeyre - bredde, kTopp, bredde, kFlaggHoeyde);
-    flagg.setPictureWhenShown(path);
+    flagg.setPicture(pixmap);
     flagg.setVisible(synlig);
 }
 

@@ -3,8 +3,8 @@
 //   make_assets <program folder> [<embedded folder>]
 //
 // writes the digit, colon and flag JPEG files into the program folder (replacing pictures of the
-// same name, touching no other file) and, when given, the embedded PNG pictures into the embedded
-// folder. A program folder of "-" writes the embedded pictures only.
+// same name, touching no other file) and, when given, the embedded pictures (StoredPicture.h) into
+// the embedded folder. A program folder of "-" writes the embedded pictures only.
 #include <QGuiApplication>
 #include <cstdio>
 

@@ -229,6 +229,36 @@ TEST_F(DatabaseTest, AddsEditsAndDeletes) {
     EXPECT_EQ(rows(), QStringLiteral("1|one|0;2|NULL|0;3|three|0;2||-1;"));
 }
 
+// A set can be changed when it reads all columns of one table ("SELECT * FROM <table> ..."), with
+// the keywords in any case and any blanks around them; every other statement gives a set to read.
+TEST_F(DatabaseTest, OnlyAllColumnsOfOneTableMakeASetThatCanBeChanged) {
+    auto db = open();
+    const struct {
+        const char* sql;
+        bool updatable;
+        int rows;
+    } cases[] = {
+        {"SELECT * FROM t", true, 4},
+        {"select * from t where a=2", true, 2},
+        {" \t\nSeLeCt\n*\tFROM\r\nt\nORDER BY a", true, 4},
+        {"SELECT * FROM t\nWHERE b='one'", true, 1},
+        {"SELECT a, b, flag FROM t", false, 4},
+        {"SELECT *, a FROM t", false, 4},
+        {"SELECT * FROM \"t\"", false, 4},
+        {"SELECT *FROM t", false, 4},
+        {"SELECT DISTINCT * FROM t", false, 4},
+        {"WITH x AS (SELECT 1) SELECT * FROM t", false, 4},
+    };
+    for (const auto& c : cases) {
+        auto rs = Recordset::open(db, QString::fromLatin1(c.sql));
+        EXPECT_EQ(rs->isUpdatable(), c.updatable) << c.sql;
+        EXPECT_EQ(rs->recordCount(), c.rows) << c.sql;
+        if (c.updatable) {
+            EXPECT_EQ(rs->fieldNames(), QStringList({"a", "b", "flag"})) << c.sql;
+        }
+    }
+}
+
 TEST_F(DatabaseTest, MisuseIsAnErrorNotACrash) {
     auto db = open();
     auto rs = Recordset::open(db, "SELECT * FROM t");

@@ -488,6 +488,20 @@ TEST_F(FormsTest, ResizerKeepsControlsInProportion) {
     EXPECT_NEAR(PageA::get()->Text1.widget()->font().pointSizeF(), 2 * 8.25, 0.1);  // the font too
 }
 
+// A window takes its controls' fonts when it first shows, at the size it shows at; until then its
+// text boxes measure nothing. A font set later applies at once, also while the window is hidden.
+TEST_F(FormsTest, FontsSetBeforeTheFirstShowApplyWhenTheWindowShows) {
+    TopForm* f = TopForm::get();
+    f->Text1.setFont(platform::Font{12, true, false, {}});
+    TopForm::show();
+    EXPECT_NEAR(f->Text1.widget()->font().pointSizeF(), 12, 0.01);
+    EXPECT_TRUE(f->Text1.widget()->font().bold());
+    TopForm::hide();
+    f->Text1.setFont(platform::Font{9, false, false, {}});
+    EXPECT_NEAR(f->Text1.widget()->font().pointSizeF(), 9, 0.01);
+    EXPECT_FALSE(f->Text1.widget()->font().bold());
+}
+
 TEST_F(FormsTest, AudienceWindowGoesToTheSecondScreen) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     TopForm::get()->moveToAudienceScreen();

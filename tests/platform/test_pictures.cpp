@@ -178,10 +178,8 @@ TEST(ProgramPictures, DigitsAreLargeFiguresInTheSetsColoursAndAllDiffer) {
 TEST(EmbeddedPictures, EveryNamedPictureIsCompiledIn) {
     const QStringList names = assets::embeddedNames();
     EXPECT_EQ(std::set<QString>(names.begin(), names.end()).size(), std::size_t(names.size()));
-    for (const QString& name : names) {
+    for (const QString& name : names)
         EXPECT_FALSE(assets::embeddedPicture(name).isNull()) << qPrintable(name);
-        EXPECT_TRUE(QFile::exists(assets::embeddedPath(name))) << qPrintable(name);
-    }
     // The language flags are the right ones: Norway's red field, the Union Flag's red centre.
     const QImage norway = assets::embeddedImage(assets::embedded::FlagNorway);
     EXPECT_EQ(norway.pixelColor(5, 5), QColor(0xBA, 0x0C, 0x2F));
@@ -190,6 +188,20 @@ TEST(EmbeddedPictures, EveryNamedPictureIsCompiledIn) {
     EXPECT_EQ(uk.pixelColor(uk.width() / 2, uk.height() / 2), QColor(0xC8, 0x10, 0x2E));
     EXPECT_EQ(uk.pixelColor(2, uk.height() / 2 - uk.height() / 4), QColor(0x01, 0x21, 0x69));
     EXPECT_TRUE(assets::embeddedPicture(QStringLiteral("no_such_picture")).isNull());
+}
+
+// Asking for an embedded picture reads the program's own memory: the image and the pixmap share
+// one set of pixels, the same at every call, so a window can hold every picture it could show.
+TEST(EmbeddedPictures, APictureIsThePixelsInTheProgramNotACopy) {
+    const QImage first = assets::embeddedImage(assets::embedded::BannerNorsk);
+    const QImage second = assets::embeddedImage(assets::embedded::BannerNorsk);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.constBits(), second.constBits());
+    EXPECT_EQ(assets::embeddedPicture(assets::embedded::BannerNorsk).toImage().constBits(),
+              first.constBits());
+    // Opaque drawings are stored without alpha, the others with it, in the formats the painter uses.
+    EXPECT_EQ(first.format(), QImage::Format_RGB32);
+    EXPECT_EQ(assets::embeddedImage(assets::embedded::IconApp).format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
