@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 31;
 constexpr int kStoredEnds = 100000;
 
 int child(int argc, char** argv, const QString& folder) {
@@ -87,6 +87,13 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The value a quarter of the runs stay under: on a machine whose speed comes and goes, this shows
+// what the start-up costs when the machine is not disturbed.
+double firstQuartile(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 4];
+}
+
 bool fillDatabase(const QString& path) {
     return createEmptyMatchDatabase(path) && fillStoredEnds(path, kStoredEnds, 4);
 }
@@ -124,5 +131,7 @@ int main(int argc, char** argv) {
         *std::max_element(program.begin(), program.end()));
     std::printf("bare Qt Widgets window, %d runs: median %.1f ms; ratio %.2f; goal <= 1.5\n", kRuns, b,
                 p / b);
+    std::printf("first quartiles: %.1f ms against %.1f ms; ratio %.2f\n", firstQuartile(program),
+                firstQuartile(bare), firstQuartile(program) / firstQuartile(bare));
     return 0;
 }
