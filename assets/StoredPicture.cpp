@@ -13,9 +13,23 @@ constexpr quint32 kLargestSide = 16384;
 
 }  // namespace
 
+// Whether any pixel lets the ground show through: a drawing in a format with alpha may have none,
+// and is then stored opaque (a pixmap made from an opaque picture in an alpha format is a copy).
+bool anyPixelTransparent(const QImage& image) {
+    if (!image.hasAlphaChannel()) return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 255) return true;
+    }
+    return false;
+}
+
 QByteArray storePicture(const QImage& image) {
-    if (image.isNull()) return {};
-    const bool alpha = image.hasAlphaChannel();
+    if (image.isNull() || quint32(image.width()) > kLargestSide || quint32(image.height()) > kLargestSide)
+        return {};
+    const bool alpha = anyPixelTransparent(image);
     const QImage pixels =
         image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     const qsizetype row = qsizetype(pixels.width()) * 4;

@@ -14,7 +14,8 @@ namespace assets {
 
 inline constexpr int kStoredPictureHeaderBytes = 16;
 
-// The picture as stored; a null image converts to an empty array.
+// The picture as stored; a null image, or one wider or higher than 16384 pixels, converts to an empty
+// array. A picture with no transparent pixel is stored opaque, whatever its format.
 QByteArray storePicture(const QImage& image);
 
 // The stored picture over the given bytes, which it does not copy: they must outlive the picture

@@ -35,6 +35,7 @@ bool isWordCharacter(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
 }
 std::optional<std::pair<QString, QString>> plainSelect(const QString& sql) {
+    if (!sql.isValidUtf16()) return std::nullopt;  // read as it stands, as any other statement
     qsizetype i = 0;
     auto blanks = [&] {
         const qsizetype start = i;

@@ -242,6 +242,7 @@ TEST_F(DatabaseTest, OnlyAllColumnsOfOneTableMakeASetThatCanBeChanged) {
         {"select * from t where a=2", true, 2},
         {" \t\nSeLeCt\n*\tFROM\r\nt\nORDER BY a", true, 4},
         {"SELECT * FROM t\nWHERE b='one'", true, 1},
+        {"\fSELECT\f*\fFROM\ft;", true, 4},
         {"SELECT a, b, flag FROM t", false, 4},
         {"SELECT *, a FROM t", false, 4},
         {"SELECT * FROM \"t\"", false, 4},
@@ -257,6 +258,11 @@ TEST_F(DatabaseTest, OnlyAllColumnsOfOneTableMakeASetThatCanBeChanged) {
             EXPECT_EQ(rs->fieldNames(), QStringList({"a", "b", "flag"})) << c.sql;
         }
     }
+    // A statement that is not valid UTF-16 (a lone surrogate in a text) is read as it stands.
+    const QString broken = QStringLiteral("SELECT * FROM t WHERE b='") + QChar(0xD800) + QStringLiteral("'");
+    auto rs = Recordset::open(db, broken);
+    EXPECT_FALSE(rs->isUpdatable());
+    EXPECT_EQ(rs->recordCount(), 0);
 }
 
 TEST_F(DatabaseTest, MisuseIsAnErrorNotACrash) {

@@ -193,12 +193,13 @@ TEST(EmbeddedPictures, EveryNamedPictureIsCompiledIn) {
 // Asking for an embedded picture reads the program's own memory: the image and the pixmap share
 // one set of pixels, the same at every call, so a window can hold every picture it could show.
 TEST(EmbeddedPictures, APictureIsThePixelsInTheProgramNotACopy) {
+    for (const QString& name : assets::embeddedNames()) {
+        const QImage first = assets::embeddedImage(name);
+        ASSERT_FALSE(first.isNull()) << qPrintable(name);
+        EXPECT_EQ(assets::embeddedImage(name).constBits(), first.constBits()) << qPrintable(name);
+        EXPECT_EQ(assets::embeddedPicture(name).toImage().constBits(), first.constBits()) << qPrintable(name);
+    }
     const QImage first = assets::embeddedImage(assets::embedded::BannerNorsk);
-    const QImage second = assets::embeddedImage(assets::embedded::BannerNorsk);
-    ASSERT_FALSE(first.isNull());
-    EXPECT_EQ(first.constBits(), second.constBits());
-    EXPECT_EQ(assets::embeddedPicture(assets::embedded::BannerNorsk).toImage().constBits(),
-              first.constBits());
     // Opaque drawings are stored without alpha, the others with it, in the formats the painter uses.
     EXPECT_EQ(first.format(), QImage::Format_RGB32);
     EXPECT_EQ(assets::embeddedImage(assets::embedded::IconApp).format(), QImage::Format_ARGB32_Premultiplied);

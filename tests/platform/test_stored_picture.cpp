@@ -40,6 +40,18 @@ TEST(StoredPicture, ComesBackPixelForPixelOverTheStoredBytes) {
                   reinterpret_cast<const uchar*>(stored.constData()) + assets::kStoredPictureHeaderBytes);
     }
     EXPECT_TRUE(assets::storePicture(QImage()).isEmpty());
+    EXPECT_TRUE(assets::storePicture(QImage(16385, 1, QImage::Format_RGB32)).isEmpty());
+    EXPECT_FALSE(assets::storePicture(QImage(16384, 1, QImage::Format_RGB32)).isEmpty());
+}
+
+// A drawing in a format with alpha whose every pixel is opaque is stored opaque: the painter takes
+// an opaque picture as it is, but converts (copies) one that claims alpha it does not use.
+TEST(StoredPicture, ADrawingWithoutTransparentPixelsIsStoredOpaque) {
+    QImage drawn(4, 2, QImage::Format_ARGB32);
+    drawn.fill(QColor(10, 20, 30));
+    EXPECT_EQ(read(assets::storePicture(drawn)).format(), QImage::Format_RGB32);
+    drawn.setPixelColor(3, 1, QColor(10, 20, 30, 254));
+    EXPECT_EQ(read(assets::storePicture(drawn)).format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST(StoredPicture, BytesOffTheFourByteGridAreReadIntoAPictureOfItsOwn) {
