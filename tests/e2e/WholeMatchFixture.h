@@ -6,19 +6,13 @@
 
 #include <sqlite3.h>
 
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QString>
-#include <QTest>
 #include <vector>
 
 #include "console/Vemrik.h"
-#include "display/Spillerform.h"
 #include "setup/NyttSpill.h"
 #include "shell/MDIForm1.h"
-#include "store/Module1.h"
-#include "tests/support/Fixture.h"
+#include "tests/e2e/Interaction.h"
 #include "timeouts/TimeOut.h"
 
 // One row of the match database, as stored.
@@ -32,28 +26,11 @@ struct StoredEnd {
     bool tieBreak = false, advarselR = false, advarselB = false;
 };
 
-class WholeMatchTest : public GuiTest {
+class WholeMatchTest : public InteractionTest {
 protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        InteractionTest::SetUp();
         ASSERT_TRUE(openDatabase());
-    }
-
-    static void click(platform::Control& control) {
-        QTest::mouseClick(control.widget(), Qt::LeftButton);
-        settle();
-    }
-    static void type(platform::TextBox& box, const QString& text) {
-        QTest::mouseClick(box.widget(), Qt::LeftButton);
-        box.edit()->selectAll();
-        QTest::keyClicks(box.edit(), text);
-    }
-    // Clicks a points bar's right arrow (one point a click) or, for a negative count, its left one.
-    static void addPoints(platform::HScrollBar& bar, int points) {
-        QScrollBar* b = bar.bar();
-        const QPoint arrow(points >= 0 ? b->width() - 4 : 4, b->height() / 2);
-        for (int i = 0; i < std::abs(points); ++i) QTest::mouseClick(b, Qt::LeftButton, {}, arrow);
-        settle();
     }
 
     // The match defined on the new-match form: the class buttons clicked in order, the names typed,
@@ -61,13 +38,10 @@ protected:
     Vemrik* define(const QString& spraak, const std::vector<platform::CommandButton NyttSpill::*>& classes,
                    const QString& red, const QString& blue, const QString& redCountry,
                    const QString& blueCountry) {
-        M.Spraak = spraak;
-        NyttSpill::show();
-        settle();
-        NyttSpill* f = NyttSpill::get();
+        NyttSpill* f = openNewMatchForm(spraak);
         for (auto button : classes) click(f->*button);
-        type(f->Text1, red);
-        type(f->Text2, blue);
+        typeOver(f->Text1, red);
+        typeOver(f->Text2, blue);
         if (!redCountry.isEmpty()) pickFromList(f->Combo1, redCountry);
         if (!blueCountry.isEmpty()) pickFromList(f->Combo2, blueCountry);
         proposedNumber_ = f->Text6.text();
@@ -88,12 +62,6 @@ protected:
         click(v->Command4);
     }
 
-    // Next End, answering Yes to its question.
-    void nextEnd(Vemrik* v) {
-        answer(platform::MsgAnswer::Yes);
-        click(v->Command5);
-    }
-
     // New Match on the main window, answered Yes.
     void newMatch() {
         answer(platform::MsgAnswer::Yes);
@@ -112,21 +80,6 @@ protected:
         click(w->Command9);
         settle();
         return ticks;
-    }
-
-    static bool displayShown() { return Spillerform::isLoaded() && !Spillerform::get()->isHidden(); }
-
-    // The digits a clock of the player display shows ("0400"), from the pictures it loaded.
-    template <std::size_t N>
-    static QString digits(platform::ControlArray<platform::Image, N>& images, int first) {
-        QString out;
-        for (int i = first; i < first + 4; ++i)
-            out += QFileInfo(images[i].pictureFile()).completeBaseName().right(1);
-        return out;
-    }
-
-    static QString clockText(const platform::TextBox& min, const platform::TextBox& sec) {
-        return min.text() + QLatin1Char(':') + sec.text();
     }
 
     // Every stored row, read from the file through a connection of its own.

@@ -2,9 +2,7 @@
 // and the referee do it, checked against what the console and the player display show.
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTest>
 
 #include "console/Vemrik.h"
@@ -12,40 +10,21 @@
 #include "setup/NyttSpill.h"
 #include "shell/MDIForm1.h"
 #include "store/Module1.h"
-#include "tests/support/Fixture.h"
+#include "tests/e2e/Interaction.h"
 
 namespace {
 
-class ConsoleE2E : public GuiTest {
+class ConsoleE2E : public InteractionTest {
 protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        InteractionTest::SetUp();
         ASSERT_TRUE(openDatabase());
-    }
-
-    static void click(platform::Control& control) {
-        QTest::mouseClick(control.widget(), Qt::LeftButton);
-        settle();
-    }
-    static void type(platform::TextBox& box, const QString& text) {
-        QTest::mouseClick(box.widget(), Qt::LeftButton);
-        QTest::keyClicks(box.edit(), text);
-    }
-    // The bar's right arrow, clicked `times` times: one point each.
-    static void addPoints(platform::HScrollBar& bar, int times) {
-        QScrollBar* b = bar.bar();
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 4, b->height() / 2));
-        settle();
     }
 
     // A match defined on the new-match form and opened with Next.
     Vemrik* start(const char* spraak, std::initializer_list<platform::CommandButton NyttSpill::*> classes,
                   const QString& red, const QString& blue) {
-        M.Spraak = QString::fromLatin1(spraak);
-        NyttSpill::show();
-        settle();
-        NyttSpill* f = NyttSpill::get();
+        NyttSpill* f = openNewMatchForm(QString::fromLatin1(spraak));
         for (auto button : classes) click(f->*button);
         type(f->Text1, red);
         type(f->Text2, blue);
@@ -54,24 +33,6 @@ protected:
         EXPECT_TRUE(MDIForm1::get()->shownPage() == Vemrik::get());
         return Vemrik::get();
     }
-
-    // The digits the player display shows on a clock, from the digit pictures it loaded ("0430").
-    static QString digits(platform::ControlArray<platform::Image, 8>& images, int first) {
-        QString out;
-        for (int i = first; i < first + 4; ++i)
-            out += QFileInfo(images[i].pictureFile()).completeBaseName().right(1);
-        return out;
-    }
-    static QString blueDigits() {
-        QString out;
-        for (int i = 0; i < 4; ++i)
-            out += QFileInfo(Spillerform::get()->Image5[i].pictureFile()).completeBaseName().right(1);
-        return out;
-    }
-    static bool displayShown() { return Spillerform::isLoaded() && !Spillerform::get()->isHidden(); }
-    static QString clock(const platform::TextBox& min, const platform::TextBox& sec) {
-        return min.text() + QLatin1Char(':') + sec.text();
-    }
 };
 
 TEST_F(ConsoleE2E, IndividualMatch) {
@@ -79,8 +40,8 @@ TEST_F(ConsoleE2E, IndividualMatch) {
     EXPECT_FALSE(displayShown());
     EXPECT_EQ(v->Text1.text(), QStringLiteral("Åse"));
     EXPECT_EQ(v->Text20.text(), QStringLiteral("BC1"));
-    EXPECT_EQ(clock(v->Text3, v->Text5), QStringLiteral("4:30"));
-    EXPECT_EQ(clock(v->Text4, v->Text6), QStringLiteral("4:30"));
+    EXPECT_EQ(clockText(v->Text3, v->Text5), QStringLiteral("4:30"));
+    EXPECT_EQ(clockText(v->Text4, v->Text6), QStringLiteral("4:30"));
     EXPECT_FALSE(v->Option9.visible());
 
     click(v->Command11);  // Start First End
@@ -89,7 +50,7 @@ TEST_F(ConsoleE2E, IndividualMatch) {
     EXPECT_EQ(s->Text1.text(), QStringLiteral("Åse"));
     EXPECT_EQ(s->Text2.text(), QStringLiteral("Bjørn"));
     EXPECT_EQ(digits(s->Image4, 0), QStringLiteral("0430"));
-    EXPECT_EQ(blueDigits(), QStringLiteral("0430"));
+    EXPECT_EQ(digits(s->Image5, 0), QStringLiteral("0430"));
     EXPECT_EQ(s->Text11.backColor(), 0x8080FFu);
 
     addPoints(v->HScroll1, 3);
@@ -125,8 +86,8 @@ TEST_F(ConsoleE2E, TeamMatchInDanish) {
     Vemrik* v =
         start("Dansk", {&NyttSpill::Command9}, QStringLiteral("Rød hold"), QStringLiteral("Blå hold"));
     EXPECT_EQ(v->Text20.text(), QStringLiteral("Hold"));
-    EXPECT_EQ(clock(v->Text3, v->Text5), QStringLiteral("6:00"));
-    EXPECT_EQ(clock(v->Text4, v->Text6), QStringLiteral("6:00"));
+    EXPECT_EQ(clockText(v->Text3, v->Text5), QStringLiteral("6:00"));
+    EXPECT_EQ(clockText(v->Text4, v->Text6), QStringLiteral("6:00"));
     EXPECT_TRUE(v->Option10.visible());
     EXPECT_TRUE(v->Text17.visible());
     EXPECT_EQ(v->Option5.caption(), QStringLiteral("Runde 1"));
@@ -144,12 +105,12 @@ TEST_F(ConsoleE2E, MixedGameGivesEachSideTheTimeOfItsClass) {
                       QStringLiteral("Red"), QStringLiteral("Blue"));
     EXPECT_EQ(v->Text20.text(), QStringLiteral("BC1"));
     EXPECT_EQ(v->Text21.text(), QStringLiteral("BC3"));
-    EXPECT_EQ(clock(v->Text3, v->Text5), QStringLiteral("4:30"));
-    EXPECT_EQ(clock(v->Text4, v->Text6), QStringLiteral("6:00"));
+    EXPECT_EQ(clockText(v->Text3, v->Text5), QStringLiteral("4:30"));
+    EXPECT_EQ(clockText(v->Text4, v->Text6), QStringLiteral("6:00"));
     click(v->Command11);
     Spillerform* s = Spillerform::get();
     EXPECT_EQ(digits(s->Image4, 0), QStringLiteral("0430"));
-    EXPECT_EQ(blueDigits(), QStringLiteral("0600"));
+    EXPECT_EQ(digits(s->Image5, 0), QStringLiteral("0600"));
     EXPECT_EQ(M.RKlokkeMin, 4);
     EXPECT_EQ(M.BKlokkeMin, 6);
 }

@@ -53,11 +53,6 @@ protected:
         click(v->Command11);  // start the first end
         return v;
     }
-    // Next End, answering Yes to its question.
-    void nextEnd(Vemrik* v) {
-        answer(platform::MsgAnswer::Yes);
-        click(v->Command5);
-    }
     static QVariant stored(int end, const char* field) {
         auto rs = platform::Recordset::open(
             M.KampDb, QStringLiteral("SELECT * FROM VemrikSystem WHERE KampNr = ? AND OmgangNr = ?"),

@@ -1,9 +1,7 @@
 // Defining a match on the new-match form through clicks and typing, as the operator does it, up to
 // the referee console opening.
 
-#include <QLineEdit>
 #include <QStackedWidget>
-#include <QTest>
 #include <QWidget>
 
 #include "console/Vemrik.h"
@@ -13,28 +11,15 @@
 #include "setup/NyttSpill.h"
 #include "shell/MDIForm1.h"
 #include "store/Module1.h"
-#include "tests/support/Fixture.h"
+#include "tests/e2e/Interaction.h"
 
 namespace {
 
-class SetupE2E : public GuiTest {
+class SetupE2E : public InteractionTest {
 protected:
     NyttSpill* open(const char* spraak) {
         EXPECT_TRUE(openDatabase());
-        M.Spraak = QString::fromLatin1(spraak);
-        NyttSpill::show();
-        settle();
-        return NyttSpill::get();
-    }
-
-    static void click(platform::Control& control) {
-        QTest::mouseClick(control.widget(), Qt::LeftButton);
-        settle();
-    }
-
-    static void type(platform::TextBox& box, const QString& text) {
-        QTest::mouseClick(box.widget(), Qt::LeftButton);
-        QTest::keyClicks(box.edit(), text);
+        return openNewMatchForm(QString::fromLatin1(spraak));
     }
 
     static QWidget* mainWindow() { return MDIForm1::get()->window(); }

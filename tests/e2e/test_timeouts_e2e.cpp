@@ -4,9 +4,7 @@
 
 #include <QAbstractSlider>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QScrollBar>
-#include <QTest>
 #include <QVariant>
 
 #include "console/Vemrik.h"
@@ -15,26 +13,17 @@
 #include "shell/MDIForm1.h"
 #include "shell/Startbilde.h"
 #include "store/Module1.h"
-#include "tests/support/Fixture.h"
+#include "tests/e2e/Interaction.h"
 #include "timeouts/TimeOut.h"
 #include "timeouts/TimeOut2.h"
 
 namespace {
 
-class TimeOutsE2E : public GuiTest {
+class TimeOutsE2E : public InteractionTest {
 protected:
-    static void click(platform::Control& control) {
-        QTest::mouseClick(control.widget(), Qt::LeftButton);
-        settle();
-    }
-
-    static void type(platform::TextBox& box, const QString& text) {
-        QTest::mouseClick(box.widget(), Qt::LeftButton);
-        QTest::keyClicks(box.edit(), text);
-    }
-
-    // The points bar's arrow, clicked `n` times.
-    static void addPoints(platform::HScrollBar& bar, int n) {
+    // The points bar stepped `n` times through its own single-step action, not clicked with the
+    // mouse as InteractionTest::addPoints does.
+    static void stepPoints(platform::HScrollBar& bar, int n) {
         for (int i = 0; i < n; ++i) bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         settle();
     }
@@ -42,10 +31,7 @@ protected:
     // A BC1 match defined on the new-match form and its console shown.
     Vemrik* startMatch(const char* spraak) {
         EXPECT_TRUE(openDatabase());
-        M.Spraak = QString::fromLatin1(spraak);
-        NyttSpill::show();
-        settle();
-        NyttSpill* f = NyttSpill::get();
+        NyttSpill* f = openNewMatchForm(QString::fromLatin1(spraak));
         click(f->Command1);  // BC1
         type(f->Text1, QStringLiteral("Rød Spiller"));
         type(f->Text2, QStringLiteral("Blå Spiller"));
@@ -93,14 +79,13 @@ TEST_F(TimeOutsE2E, RedMedicalTimeOutFromARunningMatchLeavesTheMatchAsItWas) {
     click(v->Command1);   // red clock
     for (int i = 0; i < 20; ++i) v->Timer1_Timer();
     click(v->Command2);
-    addPoints(v->HScroll1, 3);
-    addPoints(v->HScroll2, 1);
-    answer(platform::MsgAnswer::Yes);
-    click(v->Command5);  // Next End
+    stepPoints(v->HScroll1, 3);
+    stepPoints(v->HScroll2, 1);
+    nextEnd(v);
     click(v->Command3);  // blue clock
     for (int i = 0; i < 7; ++i) v->Timer2_Timer();
     click(v->Command4);
-    addPoints(v->HScroll2, 2);
+    stepPoints(v->HScroll2, 2);
     ASSERT_EQ(M.AktivOmgangNr, 2);
     const QStringList ends = storedEnds();
     ASSERT_EQ(ends.size(), 1);
@@ -171,12 +156,11 @@ TEST_F(TimeOutsE2E, RedMedicalTimeOutFromARunningMatchLeavesTheMatchAsItWas) {
 TEST_F(TimeOutsE2E, PenaltyFromNextEndWithAWarningPending) {
     Vemrik* v = startMatch("English");
     click(v->Command11);  // Start First End
-    addPoints(v->HScroll1, 2);
+    stepPoints(v->HScroll1, 2);
     click(v->Command12);  // red warning
     ASSERT_TRUE(M.RAdvarsel);
 
-    answer(platform::MsgAnswer::Yes);
-    click(v->Command5);  // Next End
+    nextEnd(v);
     ASSERT_TRUE(TimeOut::isLoaded());
     ASSERT_TRUE(TimeOut2::isLoaded());
     TimeOut* w = TimeOut::get();
@@ -212,8 +196,7 @@ TEST_F(TimeOutsE2E, PenaltyFromNextEndWithAWarningPending) {
     EXPECT_FALSE(TimeOut2::isLoaded());
 
     // Still pending: the next Next End opens the penalty again and stores nothing.
-    answer(platform::MsgAnswer::Yes);
-    click(v->Command5);
+    nextEnd(v);
     ASSERT_TRUE(TimeOut::isLoaded());
     EXPECT_EQ(TimeOut::get()->Text7.text(), QStringLiteral("0"));
     for (platform::CommandButton* b : TimeOut::get()->kindButtons()) EXPECT_FALSE(b->enabled());
@@ -223,8 +206,7 @@ TEST_F(TimeOutsE2E, PenaltyFromNextEndWithAWarningPending) {
     // Released: Next End closes the end.
     click(v->Command6);
     EXPECT_FALSE(M.RAdvarsel);
-    answer(platform::MsgAnswer::Yes);
-    click(v->Command5);
+    nextEnd(v);
     EXPECT_FALSE(TimeOut::isLoaded());
     EXPECT_EQ(storedEnds().size(), 1);
     EXPECT_EQ(M.AktivOmgangNr, 2);

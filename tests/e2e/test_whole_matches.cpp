@@ -223,7 +223,7 @@ protected:
         ASSERT_TRUE(Korrigering::isLoaded());
         Korrigering* k = Korrigering::get();
         EXPECT_EQ(k->Text1[1].text(), QString::number(oldPoints));
-        type(k->Text1[1], QString::number(points));
+        typeOver(k->Text1[1], QString::number(points));
         click(k->Command2);  // update
         EXPECT_TRUE(boxes().empty()) << boxes().back().prompt.toStdString();
         click(k->Command1);  // done
@@ -772,7 +772,7 @@ TEST_F(WholeMatch, FreeGameTurnedIntoATimedGameByTyping20) {
     // The referee's click brings the main window to the front again (the player display opened last).
     QApplication::setActiveWindow(MDIForm1::get()->window());
     settle();
-    type(v->Text23, QStringLiteral("20"));
+    typeOver(v->Text23, QStringLiteral("20"));
     click(v->Text25);  // the minutes box loses the focus
     EXPECT_TRUE(M.FellesKlokkeModus);
     EXPECT_FALSE(v->Option9.visible());
