@@ -11,8 +11,6 @@ constexpr quint32 kOpaque = 1;
 constexpr quint32 kWithAlpha = 2;
 constexpr quint32 kLargestSide = 16384;
 
-}  // namespace
-
 // Whether any pixel lets the ground show through: a drawing in a format with alpha may have none,
 // and is then stored opaque (a pixmap made from an opaque picture in an alpha format is a copy).
 bool anyPixelTransparent(const QImage& image) {
@@ -25,6 +23,8 @@ bool anyPixelTransparent(const QImage& image) {
     }
     return false;
 }
+
+}  // namespace
 
 QByteArray storePicture(const QImage& image) {
     if (image.isNull() || quint32(image.width()) > kLargestSide || quint32(image.height()) > kLargestSide)

@@ -590,6 +590,10 @@ void Image::setPicture(const QPixmap& picture) {
     file_.clear();
 }
 
+int Image::proportionalWidth(const QPixmap& picture, int heightTwips) {
+    return picture.isNull() ? heightTwips * 3 / 2 : heightTwips * picture.width() / picture.height();
+}
+
 void Image::clearPicture() {
     static_cast<QLabel*>(widget_.data())->clear();
     file_.clear();

@@ -270,6 +270,9 @@ public:
     // answers false.
     bool loadPicture(const QString& path);
     void setPicture(const QPixmap& picture);
+    // The width, in twips, at which a picture keeps its proportions at the given height; 3:2 for no
+    // picture.
+    static int proportionalWidth(const QPixmap& picture, int heightTwips);
     void clearPicture();
     bool hasPicture() const;
     QString pictureFile() const { return file_; }  // the file last loaded, empty for others

@@ -39,8 +39,7 @@ void settOppRad(platform::OptionButton& option, platform::Image& flagg, const QS
     option.setFont(platform::Font{12, true, false, {}});
     option.setValue(valgt);
     const QPixmap pixmap = assets::embeddedPicture(QString::fromLatin1(bilde));
-    const int bredde = pixmap.isNull() ? kRadHoeyde * 3 / 2 : kRadHoeyde * pixmap.width() / pixmap.height();
-    flagg.setGeometryTwips(3120, topp, bredde, kRadHoeyde);
+    flagg.setGeometryTwips(3120, topp, platform::Image::proportionalWidth(pixmap, kRadHoeyde), kRadHoeyde);
     flagg.setPicture(pixmap);
     flagg.setVisible(valgt);
 }

@@ -72,8 +72,7 @@ platform::Form::Design design() {
 // A flag at the right end of the tool bar, as high as designed and as wide as the flag's proportions.
 void plasserFlagg(platform::Image& flagg, const char* bilde) {
     const QPixmap pixmap = assets::embeddedPicture(QString::fromLatin1(bilde));
-    const int bredde =
-        pixmap.isNull() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * pixmap.width() / pixmap.height();
+    const int bredde = platform::Image::proportionalWidth(pixmap, kFlaggHoeyde);
     flagg.setGeometryTwips(kFlaggHoeyre - bredde, kFlaggTopp, bredde, kFlaggHoeyde);
     flagg.setPicture(pixmap);
 }

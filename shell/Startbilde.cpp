@@ -47,8 +47,7 @@ void settOppBanner(platform::Image& banner, const char* bilde, bool synlig) {
 // The flags share the top right corner, each as wide as its proportions.
 void settOppFlagg(platform::Image& flagg, const char* bilde, bool synlig) {
     const QPixmap pixmap = assets::embeddedPicture(QString::fromLatin1(bilde));
-    const int bredde =
-        pixmap.isNull() ? kFlaggHoeyde * 3 / 2 : kFlaggHoeyde * pixmap.width() / pixmap.height();
+    const int bredde = platform::Image::proportionalWidth(pixmap, kFlaggHoeyde);
     flagg.setGeometryTwips(kFlaggHoeyre - bredde, kTopp, bredde, kFlaggHoeyde);
     flagg.setPicture(pixmap);
     flagg.setVisible(synlig);
