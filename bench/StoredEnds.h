@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QString>
 
+#include "platform/ProgramFolder.h"
+#include "store/MatchStore.h"
+#include "store/Module1.h"
+#include "tools/EmptyDatabase.h"
+
 inline bool fillStoredEnds(const QString& path, int ends, int endsPerMatch) {
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
@@ -40,4 +45,18 @@ inline bool fillStoredEnds(const QString& path, int ends, int endsPerMatch) {
         sqlite3_exec(db, stored ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && stored;
     sqlite3_close(db);
     return stored;
+}
+
+// A new match database at path holding that many stored ends.
+inline bool makeStoredEndsDatabase(const QString& path, int ends, int endsPerMatch) {
+    return createEmptyMatchDatabase(path) && fillStoredEnds(path, ends, endsPerMatch);
+}
+
+// The program folder made folder, its match database filled with that many stored ends and opened
+// as the program opens it.
+inline bool openStoredEndsDatabase(const QString& folder, int ends, int endsPerMatch) {
+    platform::setProgramFolder(folder);
+    return makeStoredEndsDatabase(platform::programFile(QString::fromLatin1(kKampDatabaseFil)), ends,
+                                  endsPerMatch) &&
+           openMatchDatabase();
 }

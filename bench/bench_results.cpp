@@ -14,11 +14,8 @@
 #include "bench/StoredEnds.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
-#include "platform/ProgramFolder.h"
 #include "results/Resultater.h"
-#include "store/MatchStore.h"
 #include "store/Module1.h"
-#include "tools/EmptyDatabase.h"
 
 namespace {
 
@@ -33,11 +30,7 @@ public:
             std::abort();
             return platform::MsgAnswer::Ok;
         });
-        platform::setProgramFolder(dir_.path());
-        const QString path = platform::programFile(QString::fromLatin1(kKampDatabaseFil));
-        if (!createEmptyMatchDatabase(path)) std::abort();
-        if (!fillStoredEnds(path, kEnds, kEndsPerMatch)) std::abort();
-        if (!openMatchDatabase()) std::abort();
+        if (!openStoredEndsDatabase(dir_.path(), kEnds, kEndsPerMatch)) std::abort();
         M.Spraak = QStringLiteral("Norsk");
         M.AktivKampNr = kEnds / kEndsPerMatch + 2;
     }

@@ -24,7 +24,6 @@
 #include "platform/ProgramFolder.h"
 #include "shell/MDIForm1.h"
 #include "store/Start.h"
-#include "tools/EmptyDatabase.h"
 
 namespace {
 
@@ -94,10 +93,6 @@ double firstQuartile(std::vector<double> v) {
     return v[v.size() / 4];
 }
 
-bool fillDatabase(const QString& path) {
-    return createEmptyMatchDatabase(path) && fillStoredEnds(path, kStoredEnds, 4);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +105,7 @@ int main(int argc, char** argv) {
     const QDir pictures(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     for (const QString& name : pictures.entryList({QStringLiteral("*.jpg")}, QDir::Files))
         QFile::copy(pictures.filePath(name), dir.filePath(name));
-    if (!fillDatabase(dir.filePath(QStringLiteral("Boccia_Vemrik.vrk")))) {
+    if (!makeStoredEndsDatabase(dir.filePath(QStringLiteral("Boccia_Vemrik.vrk")), kStoredEnds, 4)) {
         std::fprintf(stderr, "could not make the database\n");
         return 1;
     }

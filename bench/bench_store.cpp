@@ -13,10 +13,8 @@
 #include "bench/StoredEnds.h"
 #include "platform/Database.h"
 #include "platform/MsgBox.h"
-#include "platform/ProgramFolder.h"
 #include "store/MatchStore.h"
 #include "store/Module1.h"
-#include "tools/EmptyDatabase.h"
 
 namespace {
 
@@ -30,11 +28,7 @@ public:
             std::fprintf(stderr, "%s\n", qPrintable(prompt));
             return platform::MsgAnswer::Ok;
         });
-        platform::setProgramFolder(dir_.path());
-        const QString path = platform::programFile(QString::fromLatin1(kKampDatabaseFil));
-        if (!createEmptyMatchDatabase(path)) std::abort();
-        if (!fillStoredEnds(path, kEnds, kEndsPerMatch)) std::abort();
-        if (!openMatchDatabase()) std::abort();
+        if (!openStoredEndsDatabase(dir_.path(), kEnds, kEndsPerMatch)) std::abort();
         M.AktivKampNavn = QStringLiteral("Boccia Ind. BC3");
         M.RNavn = QStringLiteral("Kari Nordmann");
         M.RLand = QStringLiteral("Norway");
