@@ -290,7 +290,12 @@ QString TextBox::text() const {
 }
 
 void TextBox::setText(const QString& text) {
-    edit()->setText(text);
+    QLineEdit* e = edit();
+    e->setText(text);
+    // A text written by code shows from its first character, as the old runtime's boxes showed
+    // it; Qt leaves the cursor, and with it the view, at the end. Also in the box that has the
+    // focus: an audience window's first box has it whenever that window is the active one.
+    e->setCursorPosition(0);
     runHandler(change_);
 }
 
@@ -391,6 +396,13 @@ OptionButton::OptionButton(Form* form, Control* container)
     group->addButton(r);
     QObject::connect(r, &QRadioButton::toggled, r, [this](bool on) {
         if (on) runHandler(click_);
+    });
+    // A click is a click also on the selected option: the operator's click runs the handler as
+    // the old runtime's did (the penalty's "1 minutt" is selected before anyone clicks it). Code
+    // that selects the selected option runs nothing.
+    QObject::connect(r, &QRadioButton::pressed, r, [this, r] { selectedAtPress_ = r->isChecked(); });
+    QObject::connect(r, &QRadioButton::clicked, r, [this] {
+        if (selectedAtPress_) runHandler(click_);
     });
 }
 

@@ -8,8 +8,9 @@
 //
 // Events: a handler set with onClick/onChange/onLostFocus runs through platform::dispatch.
 // Writing a text box's text from code runs its change handler at every write, also for the same
-// text; selecting an option button from code runs its click handler when it was not selected;
-// setting a scroll bar to a new value runs its change handler.
+// text, and shows the text from its first character; selecting an option button from code runs
+// its click handler when it was not selected, and every click on it runs the handler, also on the
+// selected one; setting a scroll bar to a new value runs its change handler.
 
 #include <array>
 #include <functional>
@@ -175,11 +176,12 @@ public:
     void setCaption(const QString& caption);
     bool value() const;
     void setValue(bool selected);  // selecting runs the click handler when it was not selected
-    void onClick(Handler h) { click_ = std::move(h); }
+    void onClick(Handler h) { click_ = std::move(h); }  // every click, and selecting from code
 
 private:
     void applyColours() override;
     Handler click_;
+    bool selectedAtPress_ = false;  // a click on the selected option changes nothing but is a click
 };
 
 class CheckBox : public Control {

@@ -195,12 +195,23 @@ TEST_F(TimeOutsE2E, PenaltyFromNextEndWithAWarningPending) {
     EXPECT_FALSE(TimeOut::isLoaded());
     EXPECT_FALSE(TimeOut2::isLoaded());
 
-    // Still pending: the next Next End opens the penalty again and stores nothing.
+    // Still pending: the next Next End opens the penalty again and stores nothing. This time the
+    // referee gives one minute with the "1 minutt" that the window opened with selected.
     nextEnd(v);
     ASSERT_TRUE(TimeOut::isLoaded());
-    EXPECT_EQ(TimeOut::get()->Text7.text(), QStringLiteral("0"));
-    for (platform::CommandButton* b : TimeOut::get()->kindButtons()) EXPECT_FALSE(b->enabled());
-    click(TimeOut::get()->Command9);
+    w = TimeOut::get();
+    EXPECT_EQ(clockText(w->Text7, w->Text8), QStringLiteral("0:00"));
+    for (platform::CommandButton* b : w->kindButtons()) EXPECT_FALSE(b->enabled());
+    ASSERT_TRUE(w->Option1.value());
+    click(w->Option1);
+    EXPECT_EQ(clockText(w->Text7, w->Text8), QStringLiteral("1:00"));
+    click(w->Command7);  // Start
+    ASSERT_TRUE(w->Timer3.enabled());
+    w->Timer3_Timer();
+    EXPECT_EQ(clockText(w->Text7, w->Text8), QStringLiteral("0:59"));
+    click(w->Command8);  // Stop
+    click(w->Command9);
+    EXPECT_FALSE(TimeOut::isLoaded());
     EXPECT_TRUE(storedEnds().isEmpty());
 
     // Released: Next End closes the end.

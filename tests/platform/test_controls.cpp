@@ -1,6 +1,7 @@
 // Controls, timers, message boxes and the grid.
 
 #include <QApplication>
+#include <algorithm>
 #include <functional>
 
 #include <QComboBox>
@@ -81,7 +82,30 @@ TEST_F(ControlsTest, TextBoxChangeRunsOnEveryWriteAndKeystroke) {
     EXPECT_EQ(p->changes, (std::vector<QString>{"1", "12"}));
 }
 
-TEST_F(ControlsTest, OptionClickRunsOnlyWhenItBecomesSelected) {
+// A text wider than its box shows from its first character when code wrote it, as the old
+// runtime's boxes showed it (Qt would show its end), also in the box that has the focus.
+TEST_F(ControlsTest, ATextWrittenByCodeShowsItsStart) {
+    Panel* p = Panel::get();
+    p->Text1.setGeometryTwips(120, 120, 1500, 300);
+    Panel::show();
+    p->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p->window()));
+    QLineEdit* e = p->Text1.edit();
+    e->setFocus();
+    ASSERT_TRUE(e->hasFocus());
+    const QString start = QStringLiteral("Norges");
+    p->Text1.setText(start);
+    const QImage alone = e->grab().toImage();
+    p->Text1.setText(start + QStringLiteral(" Bocciaforbund Lag Øst-Viken"));
+    ASSERT_GT(e->fontMetrics().horizontalAdvance(e->text()), e->width());
+    const QImage longText = e->grab().toImage();
+    const QRect firstWord(0, 0, e->fontMetrics().horizontalAdvance(start), e->height());
+    EXPECT_EQ(longText.copy(firstWord), alone.copy(firstWord));
+}
+
+// Code runs an option's handler only when it selects it; the operator's click runs it every time,
+// also on the option already selected.
+TEST_F(ControlsTest, OptionHandlerRunsOnEveryClickButFromCodeOnlyWhenItBecomesSelected) {
     Panel* p = Panel::get();
     p->Option1.setValue(true);
     p->Option1.setValue(true);
@@ -98,7 +122,11 @@ TEST_F(ControlsTest, OptionClickRunsOnlyWhenItBecomesSelected) {
     QTest::mouseClick(p->Option1.widget(), Qt::LeftButton, {}, indicator);
     EXPECT_EQ(p->option1Clicks, 2);
     QTest::mouseClick(p->Option1.widget(), Qt::LeftButton, {}, indicator);  // already selected
-    EXPECT_EQ(p->option1Clicks, 2);
+    EXPECT_EQ(p->option1Clicks, 3);
+    EXPECT_TRUE(p->Option1.value());
+    p->Option1.setValue(true);  // from code, still nothing on the selected one
+    EXPECT_EQ(p->option1Clicks, 3);
+    EXPECT_EQ(p->option2Clicks, 1);
 }
 
 // Options on the form and in two frames, as the console has them: each container is a group.
@@ -149,13 +177,14 @@ TEST_F(ControlsTest, OptionsAreExclusivePerContainerAndAClickKeepsTheSelectedOne
 
     OptionsPanel::show();
     p->clicks.clear();
-    // A click on the selected option of each container leaves every option as it was and runs
-    // no handler (the form's own option lost its selection to the options in the frames).
+    // A click on the selected option of each container leaves every option as it was (the form's
+    // own option lost its selection to the options in the frames) and runs its own handler only.
     for (platform::OptionButton* o : {&p->Option1, &p->Option3, &p->Option5}) {
         QTest::mouseClick(o->widget(), Qt::LeftButton, {}, QPoint(6, o->widget()->height() / 2));
         EXPECT_EQ(values(), selected);
     }
-    EXPECT_TRUE(p->clicks.empty());
+    EXPECT_EQ(p->clicks, (std::vector<platform::OptionButton*>{&p->Option1, &p->Option3, &p->Option5}));
+    p->clicks.clear();
 
     // A click on another option moves the selection within its own container only.
     QTest::mouseClick(p->Option4.widget(), Qt::LeftButton, {}, QPoint(6, p->Option4.widget()->height() / 2));
