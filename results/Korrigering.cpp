@@ -92,8 +92,7 @@ const Row kLabel10 = {"Blå tid i min.", "Blå tid i min.",    "Blue time i min.
 const Row kLabel11 = {"Blå tid i sek.", "Blå tid i sek.",    "Blue time i sek.",
                       "Blå tid i sek.", "Sininen aika sek.", "Blå tid i sek."};
 const Row kCommand1 = {"Ferdig", "Ferdig", "Exit", "Ferdig", "Sulje", "Ferdig"};
-// The design's table gives "Oppdatér Data" twice; English takes "Update Data".
-const Row kCommand2 = {"Oppdater Data",  "Oppdatér Data", "Update Data",
+const Row kCommand2 = {"Oppdatér Data",  "Oppdatér Data", "Update Data",
                        "Uppdatéra Data", "Päivitä",       "Oppdater Data"};
 
 // The class codes of team and free games, whose matches have six ends.

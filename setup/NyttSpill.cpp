@@ -5,6 +5,7 @@
 #include "display/Spillerform.h"
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
+#include "results/SluttResultat.h"
 #include "setup/Countries.h"
 #include "setup/Spraak.h"
 #include "shell/MDIForm1.h"
@@ -521,6 +522,8 @@ void NyttSpill::NyKampStarter() {
     M.RPoengSum = 0;
     M.BPoengSum = 0;
 
+    // An earlier match's final result must not wait behind this match's player display.
+    SluttResultat::unload();
     Vemrik::unload();
     Vemrik::show();
     if (setup::erFriOrd(M.Klasse)) {

@@ -1,12 +1,12 @@
 #include "timeouts/TimeOut.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 
 #include "assets/Embedded.h"
 #include "shell/Language.h"
 #include "store/Module1.h"
+#include "timeouts/TimeOut2.h"
 #include "timeouts/TimeOutClock.h"
 
 using platform::Font;
@@ -160,8 +160,6 @@ TimeOut::TimeOut()
     klokkeboks(Text7, "0", 4200, 1875);
     klokkeboks(Text1, ": ", 6000, 705);
     klokkeboks(Text8, "00", 6600, 2055);
-    // The colon and its blank are wider than their narrow box: show the colon, not the blank.
-    Text1.edit()->setCursorPosition(0);
 
     valg(Option1, "1 minutt", 720, 375);
     valg(Option2, "2 minutter", 1200, 435);
@@ -256,8 +254,10 @@ void TimeOut::Form_Activate() {
 }
 
 void TimeOut::Form_Unload() {
-    // However the window closes, the console's next Time Out press opens it again.
+    // However the window closes, the console's next Time Out press opens it again, and the
+    // audience's time-out display goes with it: its countdown stops with this window.
     M.TimeOutAktiv = false;
+    TimeOut2::unload();
 }
 
 void TimeOut::Option1_Click() {

@@ -22,7 +22,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     // Tells the console the window is closed, so that the next press of its Time Out button opens
-    // it again, however the window was closed.
+    // it again, and unloads the time-out display with it, however the window was closed.
     void Form_Unload() override;
 
     // Kind buttons.

@@ -367,7 +367,7 @@ TEST_P(CorrectionLanguages, Captions) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, CorrectionLanguages,
-    ::testing::Values(CaptionCase{"Norsk", "Korrigering", "Kamp nr.; 5", "Oppdater Data", "Rød Tid"},
+    ::testing::Values(CaptionCase{"Norsk", "Korrigering", "Kamp nr.; 5", "Oppdatér Data", "Rød Tid"},
                       CaptionCase{"Dansk", "Korriger", "Kamp nr.: 5", "Oppdatér Data", "Rød Tid"},
                       CaptionCase{"English", "Modification", "Match no.: 5", "Update Data", "Red Time"},
                       CaptionCase{"Svenska", "Korrigering", "Match nr.: 5", "Uppdatéra Data", "Röd Tid"},

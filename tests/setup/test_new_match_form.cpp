@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 
+#include "results/SluttResultat.h"
 #include "tests/setup/SetupFixture.h"
 
 namespace setup_test {
@@ -302,10 +303,14 @@ TEST_F(NewMatchFormTest, NextStartsTheMatchClean) {
     M.RPoengSum = 12;
     M.BPoengSum = 6;
     const Vemrik* forrige = Vemrik::get();
+    // The final result of a drawn match, left behind when a language save reopened the form.
+    SluttResultat::show();
+    settle();
 
     f->Command11.click();
     EXPECT_TRUE(konsollVises());
     EXPECT_NE(Vemrik::get(), forrige);  // a console in its design state
+    EXPECT_FALSE(SluttResultat::isLoaded());
     EXPECT_EQ(M.VinnerSide, QString());
     EXPECT_FALSE(M.RTidUte || M.BTidUte || M.RAdvarsel || M.BAdvarsel || M.StraffeVenter || M.TimeOutAktiv ||
                  M.EkstraTid || M.EkstraTidUte || M.TieBreakModus);

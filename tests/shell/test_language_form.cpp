@@ -102,8 +102,9 @@ TEST_F(LanguageFormTest, SaveWritesTheFileUnloadsTheMatchWindowsAndShowsTheNewMa
     settle();
 
     EXPECT_EQ(settingsLines(), QStringList({"", "", "", "", "", "", platform::todayShortDate(), "Dansk"}));
+    // The time-out window takes its display with it as it unloads, so the display goes first.
     EXPECT_EQ(unloads.order(), (Names{"Language_Form", "NyttSpill", "Startbilde", "Spillerform", "Vemrik",
-                                      "Korrigering", "TimeOut", "TimeOut2"}));
+                                      "Korrigering", "TimeOut2", "TimeOut"}));
     EXPECT_TRUE(Resultater::isLoaded());
     EXPECT_TRUE(SluttResultat::isLoaded());
     ASSERT_TRUE(NyttSpill::isLoaded());

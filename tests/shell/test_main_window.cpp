@@ -122,7 +122,8 @@ TEST_F(MainWindowTest, ExitUnloadsEveryWindowButTheLanguageWindowAndEndsTheProgr
     EXPECT_EQ(endCalls(), 1);
     settle();
 
-    EXPECT_EQ(unloads.order(), (Names{"TimeOut", "TimeOut2", "Spillerform", "Startbilde", "Resultater",
+    // The time-out window takes its display with it as it unloads, so the display goes first.
+    EXPECT_EQ(unloads.order(), (Names{"TimeOut2", "TimeOut", "Spillerform", "Startbilde", "Resultater",
                                       "NyttSpill", "Vemrik", "SluttResultat", "Korrigering", "MDIForm1"}));
     EXPECT_TRUE(Language_Form::isLoaded());
     EXPECT_TRUE(boxes().empty());

@@ -227,7 +227,8 @@ TEST_F(TimeOutWindowTest, OptionsWriteTheTimeAndNothingElse) {
     EXPECT_EQ(w->Label1.caption(), tittel);
 }
 
-// However the window closes, the console's next Time Out press opens it again.
+// However the window closes, the console's next Time Out press opens it again, and the audience's
+// time-out display goes with it.
 TEST_F(TimeOutWindowTest, ClosingInAnyWayLetsTheNextTimeOutPressOpenIt) {
     const struct {
         const char* maate;
@@ -235,6 +236,14 @@ TEST_F(TimeOutWindowTest, ClosingInAnyWayLetsTheNextTimeOutPressOpenIt) {
     } kMaater[] = {
         {"return button", [](TimeOut* w) { w->Command9.click(); }},
         {"close box", [](TimeOut* w) { w->window()->close(); }},
+        {"close box while counting down",
+         [](TimeOut* w) {
+             w->Command7.click();
+             w->Timer3_Timer();
+             ASSERT_EQ(klokke(w), QStringLiteral("9:59"));
+             ASSERT_FALSE(TimeOut2::get()->isHidden());
+             w->window()->close();
+         }},
         {"unloaded by another window", [](TimeOut*) { TimeOut::unload(); }},
         {"end of a new-end pause",
          [](TimeOut* w) {
@@ -247,6 +256,8 @@ TEST_F(TimeOutWindowTest, ClosingInAnyWayLetsTheNextTimeOutPressOpenIt) {
         SCOPED_TRACE(m.maate);
         M.TimeOutAktiv = true;  // as the console's Time Out press leaves it
         TimeOut* w = aapne();
+        w->Command4.click();  // the blue technical time-out: its display is shown
+        ASSERT_TRUE(TimeOut2::isLoaded());
         m.lukk(w);
         settle();
         EXPECT_FALSE(TimeOut::isLoaded());
