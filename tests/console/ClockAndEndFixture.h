@@ -88,6 +88,22 @@ protected:
         v->Command3.click();
     }
 
+    // Both side clocks run out in the current end (in a free game: the common clock).
+    static void timeUp(Vemrik* v) {
+        if (M.Klasse == QLatin1String("Fri")) {
+            v->Text3.setText(QStringLiteral("0"));
+            v->Text5.setText(QStringLiteral("01"));
+            v->Timer1.setEnabled(true);
+            tickRed(v, 2);
+        } else {
+            startRed(v, "0", "01");
+            tickRed(v, 2);
+            startBlue(v, "0", "01");
+            tickBlue(v, 2);
+        }
+        ASSERT_TRUE(v->OmgangFerdig);
+    }
+
     // Rows stored for the current match: all, and the regular ends as "1,2,3".
     static int rows() {
         auto rs = platform::Recordset::open(

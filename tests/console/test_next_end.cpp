@@ -31,22 +31,6 @@ const char* const kEndSix = "Vil du avslutte kampen nå?";
 
 class NextEnd : public ClockAndEndTest {
 protected:
-    // Both side clocks run out in the current end (in a free game: the common clock).
-    void timeUp(Vemrik* v) {
-        if (M.Klasse == QLatin1String("Fri")) {
-            v->Text3.setText(QStringLiteral("0"));
-            v->Text5.setText(QStringLiteral("01"));
-            v->Timer1.setEnabled(true);
-            tickRed(v, 2);
-        } else {
-            startRed(v, "0", "01");
-            tickRed(v, 2);
-            startBlue(v, "0", "01");
-            tickBlue(v, 2);
-        }
-        ASSERT_TRUE(v->OmgangFerdig);
-    }
-
     // One press of Next End, answering Yes to whatever is asked; the questions asked, as "N"
     // (next end) and "E" (end of the match).
     std::string press(Vemrik* v, int questions) {
@@ -475,19 +459,22 @@ TEST_F(NextEnd, WinnerAndDrawTextsByLanguage) {
 TEST_F(NextEnd, AClockRunningUnderTheQuestionKeepsRealTime) {
     platform::setRealTicks(true);  // the clock runs on the real event loop here
     Vemrik* v = playMatch(QStringLiteral("BC3"));
-    QElapsedTimer running;
-    running.start();
     startRed(v, "5", "00");
     ASSERT_TRUE(v->Timer1.enabled());
-    QElapsedTimer open;
+    int held = 0;
+    QString inTheBox;
     platform::setMsgBoxResponder([&](const QString&, MsgStyle, const QString&) {
+        // The referee thinks it over while two seconds or more fall due, however slow the machine.
+        QElapsedTimer open;
         open.start();
-        QTest::qWait(2500);  // the referee thinks it over
+        while (v->Timer1.heldTicks() < 2 && open.elapsed() < 10000) QTest::qWait(50);
+        held = v->Timer1.heldTicks();
+        inTheBox = red(v);
         return MsgAnswer::No;
     });
     v->Command5.click();
-    const qint64 seconds = running.elapsed() / 1000;
-    EXPECT_GE(open.elapsed(), 2500);
-    EXPECT_EQ(red(v), QStringLiteral("4:%1").arg(60 - seconds));
-    EXPECT_EQ(M.RKlokkeSek, 60 - seconds);
+    ASSERT_GE(held, 2);
+    EXPECT_EQ(inTheBox, QStringLiteral("5:00"));  // no tick runs inside the handler
+    EXPECT_EQ(red(v), QStringLiteral("4:%1").arg(60 - held));
+    EXPECT_EQ(M.RKlokkeSek, 60 - held);
 }

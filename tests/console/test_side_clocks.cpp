@@ -244,14 +244,22 @@ TEST_F(SideClocks, BothSidesOutEndTheEndInEitherOrder) {
 }
 
 TEST_F(SideClocks, StoppingOneClockAfterTheOtherRanOutKeepsTheOtherStartDisabled) {
-    Vemrik* v = playMatch(QStringLiteral("BC3"));
-    startBlue(v, "0", "01");
-    tickBlue(v, 2);
-    ASSERT_TRUE(M.BTidUte);
-    startRed(v, "2", "00");
-    v->Command2.click();
-    EXPECT_FALSE(v->Command3.enabled());
-    EXPECT_TRUE(v->Command14.enabled());
+    for (bool blueOut : {true, false}) {
+        SCOPED_TRACE(blueOut ? "blue ran out" : "red ran out");
+        Vemrik* v = playMatch(QStringLiteral("BC3"));
+        const Side& out = blueOut ? kBlue : kRed;
+        const Side& running = blueOut ? kRed : kBlue;
+        start(v, out, "0", "01");
+        for (int i = 0; i < 2; ++i) (v->*out.tick)();
+        ASSERT_TRUE(M.*out.tidUte);
+        start(v, running, "2", "00");
+        (v->*running.stop).click();
+        EXPECT_FALSE((v->*out.start).enabled());
+        EXPECT_TRUE((v->*running.start).enabled());
+        EXPECT_TRUE(v->Command14.enabled());
+        Vemrik::unload();
+        settle();
+    }
 }
 
 TEST_F(SideClocks, StartRefusesAClockWithoutTime) {

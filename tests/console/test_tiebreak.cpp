@@ -113,6 +113,26 @@ TEST_F(TieBreak, TieBreakEndsUntilOneSideLeads) {
     EXPECT_TRUE(s->Timer1.enabled());
 }
 
+// Two time-ups let the press that closes their tie-break end go without the question; the next
+// tie-break end asks again.
+TEST_F(TieBreak, ATimeUpSparesTheQuestionOfItsOwnTieBreakEndOnly) {
+    Vemrik* v = drawnMatch(QStringLiteral("BC3"));
+    v->Command9.click();
+    settle();
+    timeUp(v);
+    clearBoxes();
+    v->Command5.click();  // equal at 0 - 0: stored, and the next tie-break end is played
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(storedEnds("TieBreak<>0"), QStringLiteral("2:0-0"));
+
+    answer(MsgAnswer::No);
+    v->Command5.click();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(boxes()[0].prompt.startsWith(u("Vil du gå til neste omgang?")));
+    EXPECT_EQ(M.TieBreakOmgNr, 2);
+    EXPECT_EQ(storedEnds("TieBreak<>0"), QStringLiteral("2:0-0"));
+}
+
 TEST_F(TieBreak, WinnerTextsByClassAndLanguage) {
     struct Case {
         const char* klasse;

@@ -393,8 +393,9 @@ TEST_F(ControlsTest, TickDuringAMessageBoxIsHeldUntilTheHandlerReturns) {
         p->Timer1.setEnabled(true);
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 60) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();  // a tick is due by now, however loaded the machine
+        // Some ticks fall due while the box is open, however slowly the machine gets to them.
+        while ((t.elapsed() < 60 || fallenDue == 0) && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         ticksInsideBox = p->ticks;
         return platform::MsgAnswer::Ok;
     });
@@ -431,17 +432,22 @@ TEST_F(ControlsTest, HeldTickIsDroppedWhenTheTimerWasStoppedMeanwhile) {
         Panel* p = Panel::get();
         p->ticks = 0;
         p->Timer1.setInterval(5);
+        int held = 0;
+        platform::setRealTicks(true);  // real scheduling
         platform::setMsgBoxResponder([&](const QString&, platform::MsgStyle, const QString&) {
             p->Timer1.setEnabled(true);
             QElapsedTimer t;
             t.start();
-            while (t.elapsed() < 40) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            while (p->Timer1.heldTicks() == 0 && t.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            held = p->Timer1.heldTicks();
             return platform::MsgAnswer::Ok;
         });
         platform::dispatch([&] {
             platform::MsgBox(QStringLiteral("held"), platform::MsgStyle::Ok);
             c.afterBox(p->Timer1);
         });
+        ASSERT_GT(held, 0) << "no tick fell due while the box was open";
         EXPECT_EQ(p->ticks, 0);  // nothing delivered on the handler's return
         p->Timer1.setEnabled(false);
     }
@@ -449,6 +455,7 @@ TEST_F(ControlsTest, HeldTickIsDroppedWhenTheTimerWasStoppedMeanwhile) {
 
 // Setting the interval to 0 stops the ticks, as disabling does.
 TEST_F(ControlsTest, IntervalZeroStopsTheTicks) {
+    platform::setRealTicks(true);  // real scheduling
     Panel* p = Panel::get();
     p->Timer1.setInterval(20);
     p->Timer1.setEnabled(true);
@@ -460,26 +467,42 @@ TEST_F(ControlsTest, IntervalZeroStopsTheTicks) {
     p->Timer1.setEnabled(false);
 }
 
-// Real scheduling: a slow handler does not push the following ticks. The margins leave room for
-// a loaded machine: only drift can put the eighth tick 250 ms late.
+// When, on `clock`, the timer's next tick is scheduled: no later than this (now, when it is
+// overdue). Read from the schedule, not from when a tick arrives, so a busy machine that delivers
+// late cannot make a timer that keeps its schedule look as if it drifted.
+qint64 nextTickDue(Panel* p, const QElapsedTimer& clock) {
+    QTimer* timer = p->window()->findChild<QTimer*>();
+    const qint64 now = clock.elapsed();
+    return timer && timer->isActive() ? now + timer->remainingTime() : -1;
+}
+
+// Real scheduling: a slow handler does not push the following ticks. Tick n is due at start +
+// n × 50 ms: never earlier, and scheduled no later, whatever the ticks before it cost.
 TEST_F(ControlsTest, TimerTicksKeepToStartPlusMultiplesOfTheInterval) {
     platform::setRealTicks(true);  // real scheduling
     Panel* p = Panel::get();
     QElapsedTimer clock;
-    std::vector<qint64> at;
+    std::vector<qint64> at, next;
     p->Timer1.onTimer([&] {
         at.push_back(clock.elapsed());
+        next.push_back(nextTickDue(p, clock));
         if (at.size() == 1) QThread::msleep(300);  // a late handler
     });
     p->Timer1.setInterval(50);
     clock.start();
     p->Timer1.setEnabled(true);
-    while (at.size() < 8 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 phase = clock.elapsed();  // the timer's start, on the test's clock, at the latest
+    while (at.size() < 8 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     p->Timer1.setEnabled(false);
     ASSERT_EQ(at.size(), 8u);
-    // The eighth tick is due at 400 ms whatever the first one cost; drift would put it at 700+.
-    EXPECT_GE(at[7], 398);
-    EXPECT_LT(at[7], 650);
+    for (qint64 n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_GE(at[n - 1], n * 50 - 2);
+        // Ticks 2 to 6 are overdue once the first handler is over: a timer that drifted would put
+        // each of them a whole interval after the one before.
+        EXPECT_LE(next[n - 1], std::max(at[n - 1], (n + 1) * 50 + phase + 1));
+    }
 }
 
 TEST_F(ControlsTest, EnablingARunningTimerKeepsItsPhase) {
@@ -491,13 +514,18 @@ TEST_F(ControlsTest, EnablingARunningTimerKeepsItsPhase) {
     p->Timer1.setInterval(300);
     clock.start();
     p->Timer1.setEnabled(true);
+    const qint64 phase = clock.elapsed();
     while (clock.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 ticksBefore = static_cast<qint64>(at.size());  // a busy machine may have let one in
     const qint64 again = clock.elapsed();
     p->Timer1.setEnabled(true);
-    while (at.empty() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 due = nextTickDue(p, clock);
+    // A restarted phase would put the next tick a whole interval after the second enable.
+    EXPECT_LE(due, std::max(again, (ticksBefore + 1) * 300 + phase + 1));
+    while (at.empty() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     p->Timer1.setEnabled(false);
     ASSERT_FALSE(at.empty());
-    EXPECT_LT(at[0], again + 300);  // a restarted phase would tick no earlier than again + 300
+    EXPECT_GE(at[0], 298);
 }
 
 // The form is destroyed only once the event loop runs again; a tick due by then must not reach it.
@@ -511,13 +539,15 @@ TEST_F(ControlsTest, UnloadStopsTheFormsTimers) {
     QElapsedTimer t;
     t.start();
     while (ticks == 0 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_EQ(ticks, 1);
+    // A stall may have let several ticks in together: what counts is that none comes after.
+    const int beforeUnload = ticks;
+    ASSERT_GT(beforeUnload, 0);
     QThread::msleep(20);  // the next ticks are due
     Panel::unload();
     EXPECT_FALSE(p->Timer1.enabled());  // the unloaded form still exists here
     t.restart();
     while (t.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(ticks, beforeUnload);
     EXPECT_FALSE(Panel::isLoaded());
 }
 

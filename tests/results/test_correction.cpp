@@ -230,10 +230,11 @@ class CorrectionRefusals : public Correction, public ::testing::WithParamInterfa
 
 TEST_P(CorrectionRefusals, ChangeNothing) {
     const Refusal& c = GetParam();
+    const QString name = QString::fromLatin1(c.name);
+    if (name == u("empty box in the last end")) store({.KampNr = 5, .OmgangNr = 4, .RPoeng = 1, .BPoeng = 2});
     Korrigering* f = open();
     f->Text1[1].setText(u("4"));  // a valid change beside the refused one
     if (c.end) f->row(c.end)[c.column].setText(u(c.typed));
-    const QString name = QString::fromLatin1(c.name);
     if (name == u("tie-break")) M.TieBreakModus = true;
     if (name == u("won")) M.VinnerSide = u("Red");
     if (name == u("over")) Vemrik::get()->Command10.setEnabled(false);
@@ -268,6 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"blue end not played yet", 4, 2, " 1", "End 4, blue points"},
                       Refusal{"empty stored box", 2, 4, "", "End 2, red time in seconds"},
                       Refusal{"blank stored box", 1, 1, "  ", "End 1, red points"},
+                      Refusal{"empty box in the last end", 4, 2, "", "End 4, blue points"},
                       Refusal{"total past the bar", 2, 1, "97", "total of red points is 102"},
                       Refusal{"tie-break", 0, 0, "", "tie-break is running"},
                       Refusal{"won", 0, 0, "", "has been won"}, Refusal{"over", 0, 0, "", "match is over"},

@@ -61,8 +61,12 @@ protected:
         knapp.click();
     }
 
+    // More ticks than any countdown of these tests takes (the longest time-out, 10:00, takes 601): a
+    // countdown that never ends fails its test instead of hanging it.
+    static constexpr int kMaksTicks = 5000;
+
     // Ticks until the timer stops or the window closes; answers how many ticks it took.
-    static int tellNed(int maks = 100000) {
+    static int tellNed(int maks = kMaksTicks) {
         int n = 0;
         while (TimeOut::isLoaded() && TimeOut::get()->Timer3.enabled() && n < maks) {
             TimeOut::get()->Timer3_Timer();
