@@ -161,6 +161,25 @@ public:
     }
 };
 
+// Focus that reaches a text box by Tab, also when a focused button hides itself and Qt passes the
+// focus on, selects all of its text in Qt, and that scrolls a long text to its end. The old
+// runtime's boxes kept their cursor, so a text written by code still shows from its start.
+class FocusKeepsTheCursor : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(watched, &plain);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // ---- Control ----
 
 Control::Control(Form* form, Control* container, QWidget* widget) : form_(form), widget_(widget) {
@@ -280,6 +299,7 @@ TextBox::TextBox(Form* form, Control* container)
     // Typing runs the change handler per keystroke; writes from code run it in setText.
     QObject::connect(e, &QLineEdit::textEdited, e, [this] { runHandler(change_); });
     e->installEventFilter(new ControlEvents(e, &click_, &lostFocus_));
+    e->installEventFilter(new FocusKeepsTheCursor(e));
 }
 
 QLineEdit* TextBox::edit() const {
@@ -395,7 +415,9 @@ OptionButton::OptionButton(Form* form, Control* container)
     r->setAutoExclusive(false);
     group->addButton(r);
     QObject::connect(r, &QRadioButton::toggled, r, [this](bool on) {
-        if (on) runHandler(click_);
+        if (!on) return;
+        selectedAtPress_ = false;  // a click that selects it has run the handler here already
+        runHandler(click_);
     });
     // A click is a click also on the selected option: the operator's click runs the handler as
     // the old runtime's did (the penalty's "1 minutt" is selected before anyone clicks it). Code

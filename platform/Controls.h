@@ -176,7 +176,7 @@ public:
     void setCaption(const QString& caption);
     bool value() const;
     void setValue(bool selected);  // selecting runs the click handler when it was not selected
-    void onClick(Handler h) { click_ = std::move(h); }  // every click, and selecting from code
+    void onClick(Handler h) { click_ = std::move(h); }  // every click; selecting from code as above
 
 private:
     void applyColours() override;

@@ -203,7 +203,8 @@ TEST_F(TimeOutsE2E, PenaltyFromNextEndWithAWarningPending) {
     EXPECT_EQ(clockText(w->Text7, w->Text8), QStringLiteral("0:00"));
     for (platform::CommandButton* b : w->kindButtons()) EXPECT_FALSE(b->enabled());
     ASSERT_TRUE(w->Option1.value());
-    click(w->Option1);
+    QTest::mouseClick(w->Option1.widget(), Qt::LeftButton, {}, QPoint(6, w->Option1.widget()->height() / 2));
+    settle();
     EXPECT_EQ(clockText(w->Text7, w->Text8), QStringLiteral("1:00"));
     click(w->Command7);  // Start
     ASSERT_TRUE(w->Timer3.enabled());

@@ -83,7 +83,8 @@ TEST_F(ControlsTest, TextBoxChangeRunsOnEveryWriteAndKeystroke) {
 }
 
 // A text wider than its box shows from its first character when code wrote it, as the old
-// runtime's boxes showed it (Qt would show its end), also in the box that has the focus.
+// runtime's boxes showed it (Qt would show its end), also when the box had the focus then or gets
+// it later by Tab.
 TEST_F(ControlsTest, ATextWrittenByCodeShowsItsStart) {
     Panel* p = Panel::get();
     p->Text1.setGeometryTwips(120, 120, 1500, 300);
@@ -91,16 +92,26 @@ TEST_F(ControlsTest, ATextWrittenByCodeShowsItsStart) {
     p->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(p->window()));
     QLineEdit* e = p->Text1.edit();
-    e->setFocus();
-    ASSERT_TRUE(e->hasFocus());
+    QWidget* elsewhere = p->Check1.widget();
+    elsewhere->setFocus();
     const QString start = QStringLiteral("Norges");
     p->Text1.setText(start);
-    const QImage alone = e->grab().toImage();
+    const QRect firstWord(0, 0, e->fontMetrics().horizontalAdvance(start), e->height());
+    const QImage alone = e->grab().toImage().copy(firstWord);
+
+    e->setFocus();
+    ASSERT_TRUE(e->hasFocus());
     p->Text1.setText(start + QStringLiteral(" Bocciaforbund Lag Øst-Viken"));
     ASSERT_GT(e->fontMetrics().horizontalAdvance(e->text()), e->width());
-    const QImage longText = e->grab().toImage();
-    const QRect firstWord(0, 0, e->fontMetrics().horizontalAdvance(start), e->height());
-    EXPECT_EQ(longText.copy(firstWord), alone.copy(firstWord));
+    elsewhere->setFocus();
+    EXPECT_EQ(e->grab().toImage().copy(firstWord), alone);
+
+    // Focus that comes by Tab (Qt passes it on so when a focused button hides itself) leaves the
+    // text where it stands; Qt would select it all and show its end.
+    e->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(e->hasFocus());
+    elsewhere->setFocus();
+    EXPECT_EQ(e->grab().toImage().copy(firstWord), alone);
 }
 
 // Code runs an option's handler only when it selects it; the operator's click runs it every time,
@@ -177,8 +188,9 @@ TEST_F(ControlsTest, OptionsAreExclusivePerContainerAndAClickKeepsTheSelectedOne
 
     OptionsPanel::show();
     p->clicks.clear();
-    // A click on the selected option of each container leaves every option as it was (the form's
-    // own option lost its selection to the options in the frames) and runs its own handler only.
+    // A click on the selected option of each container leaves every option as it was (with Qt's
+    // own auto-exclusivity the form's option would lose its selection to the options in the
+    // frames) and runs its own handler only.
     for (platform::OptionButton* o : {&p->Option1, &p->Option3, &p->Option5}) {
         QTest::mouseClick(o->widget(), Qt::LeftButton, {}, QPoint(6, o->widget()->height() / 2));
         EXPECT_EQ(values(), selected);
@@ -467,12 +479,11 @@ TEST_F(ControlsTest, IntervalZeroStopsTheTicks) {
     p->Timer1.setEnabled(false);
 }
 
-// When, on `clock`, the timer's next tick is scheduled: no later than this (now, when it is
-// overdue). Read from the schedule, not from when a tick arrives, so a busy machine that delivers
-// late cannot make a timer that keeps its schedule look as if it drifted.
-qint64 nextTickDue(Panel* p, const QElapsedTimer& clock) {
+// When, on the test's clock that reads `now`, the timer's next tick is scheduled: no later than
+// this (now, when it is overdue). Read from the schedule, not from when a tick arrives, so a busy
+// machine that delivers late cannot make a timer that keeps its schedule look as if it drifted.
+qint64 nextTickDue(Panel* p, qint64 now) {
     QTimer* timer = p->window()->findChild<QTimer*>();
-    const qint64 now = clock.elapsed();
     return timer && timer->isActive() ? now + timer->remainingTime() : -1;
 }
 
@@ -484,8 +495,9 @@ TEST_F(ControlsTest, TimerTicksKeepToStartPlusMultiplesOfTheInterval) {
     QElapsedTimer clock;
     std::vector<qint64> at, next;
     p->Timer1.onTimer([&] {
-        at.push_back(clock.elapsed());
-        next.push_back(nextTickDue(p, clock));
+        const qint64 now = clock.elapsed();
+        at.push_back(now);
+        next.push_back(nextTickDue(p, now));
         if (at.size() == 1) QThread::msleep(300);  // a late handler
     });
     p->Timer1.setInterval(50);
@@ -519,7 +531,7 @@ TEST_F(ControlsTest, EnablingARunningTimerKeepsItsPhase) {
     const qint64 ticksBefore = static_cast<qint64>(at.size());  // a busy machine may have let one in
     const qint64 again = clock.elapsed();
     p->Timer1.setEnabled(true);
-    const qint64 due = nextTickDue(p, clock);
+    const qint64 due = nextTickDue(p, clock.elapsed());
     // A restarted phase would put the next tick a whole interval after the second enable.
     EXPECT_LE(due, std::max(again, (ticksBefore + 1) * 300 + phase + 1));
     while (at.empty() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -72,6 +72,8 @@ protected:
             TimeOut::get()->Timer3_Timer();
             ++n;
         }
+        if (n == maks && TimeOut::isLoaded() && TimeOut::get()->Timer3.enabled())
+            ADD_FAILURE() << "the countdown did not end in " << maks << " ticks";
         return n;
     }
 
