@@ -3,7 +3,6 @@
 // ends, the tie-break end, and the names.
 
 #include <QApplication>
-#include <QTest>
 
 #include "tests/console/ConsoleFixture.h"
 
@@ -166,7 +165,7 @@ TEST_F(EndsPointsTest, EndMarksFollowTheSelectedEnds) {
     EXPECT_EQ(klokke(v->Text4, v->Text6), u("6:00"));
     // A click on "Omgang 2", the end selected, selects it again as any click on an end does.
     v->Text3.setText(QStringLiteral("1"));
-    QTest::mouseClick(v->Option6.widget(), Qt::LeftButton, {}, QPoint(6, v->Option6.widget()->height() / 2));
+    clickOption(v->Option6);
     EXPECT_EQ(M.AktivOmgangNr, 2);
     EXPECT_EQ(konsollMerker(v), u("111100"));
     EXPECT_EQ(klokke(v->Text3, v->Text5), u("6:00"));

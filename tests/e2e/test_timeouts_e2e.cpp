@@ -203,7 +203,7 @@ TEST_F(TimeOutsE2E, PenaltyFromNextEndWithAWarningPending) {
     EXPECT_EQ(clockText(w->Text7, w->Text8), QStringLiteral("0:00"));
     for (platform::CommandButton* b : w->kindButtons()) EXPECT_FALSE(b->enabled());
     ASSERT_TRUE(w->Option1.value());
-    QTest::mouseClick(w->Option1.widget(), Qt::LeftButton, {}, QPoint(6, w->Option1.widget()->height() / 2));
+    clickOption(w->Option1);
     settle();
     EXPECT_EQ(clockText(w->Text7, w->Text8), QStringLiteral("1:00"));
     click(w->Command7);  // Start

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -129,10 +130,9 @@ TEST_F(ControlsTest, OptionHandlerRunsOnEveryClickButFromCodeOnlyWhenItBecomesSe
     EXPECT_TRUE(p->Option2.value());  // another container is another group
 
     Panel::show();
-    const QPoint indicator(6, p->Option1.widget()->height() / 2);
-    QTest::mouseClick(p->Option1.widget(), Qt::LeftButton, {}, indicator);
+    clickOption(p->Option1);
     EXPECT_EQ(p->option1Clicks, 2);
-    QTest::mouseClick(p->Option1.widget(), Qt::LeftButton, {}, indicator);  // already selected
+    clickOption(p->Option1);  // already selected
     EXPECT_EQ(p->option1Clicks, 3);
     EXPECT_TRUE(p->Option1.value());
     p->Option1.setValue(true);  // from code, still nothing on the selected one
@@ -192,14 +192,14 @@ TEST_F(ControlsTest, OptionsAreExclusivePerContainerAndAClickKeepsTheSelectedOne
     // own auto-exclusivity the form's option would lose its selection to the options in the
     // frames) and runs its own handler only.
     for (platform::OptionButton* o : {&p->Option1, &p->Option3, &p->Option5}) {
-        QTest::mouseClick(o->widget(), Qt::LeftButton, {}, QPoint(6, o->widget()->height() / 2));
+        clickOption(*o);
         EXPECT_EQ(values(), selected);
     }
     EXPECT_EQ(p->clicks, (std::vector<platform::OptionButton*>{&p->Option1, &p->Option3, &p->Option5}));
     p->clicks.clear();
 
     // A click on another option moves the selection within its own container only.
-    QTest::mouseClick(p->Option4.widget(), Qt::LeftButton, {}, QPoint(6, p->Option4.widget()->height() / 2));
+    clickOption(p->Option4);
     EXPECT_EQ(values(), (std::vector<bool>{true, false, false, true, true, false}));
     EXPECT_EQ(p->clicks, std::vector<platform::OptionButton*>{&p->Option4});
 
@@ -480,11 +480,12 @@ TEST_F(ControlsTest, IntervalZeroStopsTheTicks) {
 }
 
 // When, on the test's clock that reads `now`, the timer's next tick is scheduled: no later than
-// this (now, when it is overdue). Read from the schedule, not from when a tick arrives, so a busy
-// machine that delivers late cannot make a timer that keeps its schedule look as if it drifted.
+// this (now, when it is overdue; never, when none is scheduled). Read from the schedule, not from
+// when a tick arrives, so a busy machine that delivers late cannot make a timer that keeps its
+// schedule look as if it drifted.
 qint64 nextTickDue(Panel* p, qint64 now) {
     QTimer* timer = p->window()->findChild<QTimer*>();
-    return timer && timer->isActive() ? now + timer->remainingTime() : -1;
+    return timer && timer->isActive() ? now + timer->remainingTime() : std::numeric_limits<qint64>::max();
 }
 
 // Real scheduling: a slow handler does not push the following ticks. Tick n is due at start +

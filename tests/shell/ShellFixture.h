@@ -58,12 +58,6 @@ protected:
         settle();
     }
 
-    // A click on an option's round button, as the operator picks it.
-    static void clickOption(platform::OptionButton& option) {
-        QWidget* w = option.widget();
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
-    }
-
     QString settingsPath() const { return file(QString::fromLatin1(kInnstillingerFil)); }
     void writeSettings(const QByteArray& bytes) const {
         QFile f(settingsPath());

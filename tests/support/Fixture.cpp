@@ -82,6 +82,11 @@ void GuiTest::pickFromList(platform::ComboBox& list, const QString& entry) {
     ASSERT_EQ(list.text(), entry);
 }
 
+void GuiTest::clickOption(platform::OptionButton& option) {
+    QWidget* w = option.widget();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+}
+
 QString GuiTest::grab(QWidget* window, const QString& name) {
     const QString out = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(out);

@@ -65,15 +65,22 @@ protected:
     // countdown that never ends fails its test instead of hanging it.
     static constexpr int kMaksTicks = 5000;
 
+    // Whether the countdown still runs after `ticks` ticks; one still running after kMaksTicks
+    // fails the test and counts as ended.
+    static bool stillCounting(int ticks) {
+        if (!TimeOut::isLoaded() || !TimeOut::get()->Timer3.enabled()) return false;
+        if (ticks < kMaksTicks) return true;
+        ADD_FAILURE() << "the countdown did not end in " << kMaksTicks << " ticks";
+        return false;
+    }
+
     // Ticks until the timer stops or the window closes; answers how many ticks it took.
-    static int tellNed(int maks = kMaksTicks) {
+    static int tellNed() {
         int n = 0;
-        while (TimeOut::isLoaded() && TimeOut::get()->Timer3.enabled() && n < maks) {
+        while (stillCounting(n)) {
             TimeOut::get()->Timer3_Timer();
             ++n;
         }
-        if (n == maks && TimeOut::isLoaded() && TimeOut::get()->Timer3.enabled())
-            ADD_FAILURE() << "the countdown did not end in " << maks << " ticks";
         return n;
     }
 

@@ -39,11 +39,7 @@ protected:
         Forloep f;
         w->Command7.click();
         EXPECT_TRUE(w->Timer3.enabled());
-        while (TimeOut::isLoaded() && w->Timer3.enabled()) {
-            if (f.ticks == kMaksTicks) {
-                ADD_FAILURE() << "the countdown did not end in " << kMaksTicks << " ticks";
-                break;
-            }
+        while (stillCounting(f.ticks)) {
             const int foer = platform::beepCount();
             w->Timer3_Timer();
             ++f.ticks;
