@@ -36,11 +36,8 @@ platform::Form::Design design() {
     return d;
 }
 
-Font designFont(double points, bool bold = true) {
-    Font f;
-    f.points = points;
-    f.bold = bold;
-    return f;
+Font designFont(const char* family, double points, bool bold = true) {
+    return Font{QString::fromLatin1(family), points, bold};
 }
 
 void setUpText(platform::TextBox& box, int left, int top, int width, int height, Colour back, Colour fore,
@@ -65,7 +62,7 @@ void setUpPanel(platform::SSPanel& panel, int left, int top, int width, int heig
     panel.setGeometryTwips(left, top, width, height);
     panel.setBackColor(back);
     panel.setForeColor(kWhite);
-    panel.setFont(designFont(20.25));
+    panel.setFont(Font{.family = "Comic Sans MS", .points = 20.25, .bold = true, .underline = true});
     panel.setCaption(text);
 }
 
@@ -82,9 +79,7 @@ public:
         auto* half = static_cast<QWidget*>(watched);
         QPainter p(half);
         p.fillRect(half->rect(), half->palette().color(QPalette::Window));
-        QFont font = half->font();
-        font.setUnderline(true);
-        p.setFont(font);
+        p.setFont(half->font());
         p.setPen(half->palette().color(QPalette::WindowText));
         p.drawText(QRect(0, 0, half->width(), name_.widget()->y()), Qt::AlignCenter, panel_.caption());
         return true;
@@ -143,8 +138,10 @@ Spillerform::Spillerform()
     SSPanel1.widget()->installEventFilter(new CaptionAboveName(SSPanel1, Text1));
     SSPanel2.widget()->installEventFilter(new CaptionAboveName(SSPanel2, Text2));
 
-    setUpText(Text1, 840, 1020, 7455, 1005, kRed, kWhite, designFont(36), QStringLiteral("Rød"));
-    setUpText(Text2, 1080, 960, 7095, 1080, kDarkBlue, kWhite, designFont(36), QStringLiteral("Blå"));
+    setUpText(Text1, 840, 1020, 7455, 1005, kRed, kWhite, designFont("Comic Sans MS", 36),
+              QStringLiteral("Rød"));
+    setUpText(Text2, 1080, 960, 7095, 1080, kDarkBlue, kWhite, designFont("Comic Sans MS", 36),
+              QStringLiteral("Blå"));
     Text1.setBorder(false);
     Text2.setBorder(false);
 
@@ -171,8 +168,8 @@ Spillerform::Spillerform()
 
     // Two-digit totals must fit their box in the program's font, which runs wider than the
     // design's: 60 points where the design had 72.
-    setUpText(Text7, 720, 4800, 1800, 1035, kRed, kWhite, designFont(60), QString());
-    setUpText(Text8, 600, 4800, 1800, 1035, kDarkBlue, kWhite, designFont(60), QString());
+    setUpText(Text7, 720, 4800, 1800, 1035, kRed, kWhite, designFont("Comic Sans MS", 60), QString());
+    setUpText(Text8, 600, 4800, 1800, 1035, kDarkBlue, kWhite, designFont("Comic Sans MS", 60), QString());
 
     setUpImage(Image8, 3360, 4680, 1200, 1080, assets::embedded::MarkerWinner);
     setUpImage(Image9, 3360, 4560, 1200, 1080, assets::embedded::MarkerWinner);
@@ -189,18 +186,19 @@ Spillerform::Spillerform()
     }
 
     const QString winner = QStringLiteral("* * * Vinner * * *");
-    setUpText(Text9, 3360, 6200, 4695, 600, kDarkRed, kWhite, designFont(20.25), winner);
-    setUpText(Text10, 3120, 6200, 4935, 600, kNavy, kWhite, designFont(20.25), winner);
+    setUpText(Text9, 3360, 6200, 4695, 600, kDarkRed, kWhite, designFont("Comic Sans MS", 20.25), winner);
+    setUpText(Text10, 3120, 6200, 4935, 600, kNavy, kWhite, designFont("Comic Sans MS", 20.25), winner);
     Text9.setVisible(false);
     Text10.setVisible(false);
 
     platform::TextBox* ends[] = {&Text11, &Text12, &Text13, &Text14, &Text15, &Text16};
     for (int i = 0; i < 6; ++i)
-        setUpText(*ends[i], 6480 + 480 * i, 7560, 375, 375, kOlive, 0, designFont(13.5, false),
-                  QString::number(i + 1));
+        setUpText(*ends[i], 6480 + 480 * i, 7560, 375, 375, kOlive, 0,
+                  designFont("MS Sans Serif", 13.5, false), QString::number(i + 1));
     Text15.setVisible(false);
     Text16.setVisible(false);
-    setUpText(Text17, 9600, 7440, 1935, 450, kYellow, 0, designFont(17.25), QStringLiteral("Tie-Break"));
+    setUpText(Text17, 9600, 7440, 1935, 450, kYellow, 0, designFont("MS Sans Serif", 17.25),
+              QStringLiteral("Tie-Break"));
     Text17.setVisible(false);
 
     setUpImage(Image3[0], 120, 7440, 3375, 615, assets::embedded::DisplayLogoNorsk);
@@ -211,7 +209,7 @@ Spillerform::Spillerform()
     for (std::size_t i = 0; i < Image3.size(); ++i) Image3[i].setVisible(false);
 
     Command1.setGeometryTwips(15840, 7560, 615, 375);
-    Command1.setFont(designFont(9.75));
+    Command1.setFont(designFont("Comic Sans MS", 9.75));
     Command1.setCaption(QStringLiteral("Lukk"));
     Command1.onClick([this] { Command1_Click(); });
 

@@ -225,12 +225,7 @@ void Control::applyScale(double sx, double sy) {
     // at: text boxes and lists measure their text at every font change, and measuring at the design
     // size first would load fonts that are never painted.
     if (!form_->hasBeenShown()) return;
-    QFont f = QApplication::font();
-    if (!font_.family.isEmpty()) f.setFamily(font_.family);
-    f.setPointSizeF(std::max(1.0, font_.points * std::min(sx, sy)));
-    f.setBold(font_.bold);
-    f.setItalic(font_.italic);
-    widget_->setFont(f);
+    widget_->setFont(toQFont(font_, std::min(sx, sy)));
 }
 
 void Control::setVisible(bool visible) {

@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include "platform/Colors.h"
+#include "platform/Fonts.h"
 
 class QLineEdit;
 class QLabel;
@@ -42,13 +43,6 @@ class Form;
 using Handler = std::function<void()>;
 
 enum class Align { Left, Center, Right };
-
-struct Font {
-    double points = 8.25;
-    bool bold = false;
-    bool italic = false;
-    QString family;  // empty: the program's font
-};
 
 class Control {
 public:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -9,8 +10,16 @@ MsgBoxResponder& responder() {
     static MsgBoxResponder r;
     return r;
 }
+std::function<YesNoCaptions()>& yesNoCaptions() {
+    static std::function<YesNoCaptions()> provider;
+    return provider;
+}
 int beeps = 0;
 }  // namespace
+
+void setYesNoCaptions(std::function<YesNoCaptions()> provider) {
+    yesNoCaptions() = std::move(provider);
+}
 
 void setMsgBoxResponder(MsgBoxResponder r) {
     responder() = std::move(r);
@@ -39,6 +48,11 @@ MsgAnswer MsgBox(const QString& prompt, MsgStyle style, const QString& title) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(style == MsgStyle::YesNo ? QMessageBox::Yes : QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);  // Escape and the close box answer No
+            if (yesNoCaptions()) {
+                const YesNoCaptions captions = yesNoCaptions()();
+                box.button(QMessageBox::Yes)->setText(captions.yes);
+                box.button(QMessageBox::No)->setText(captions.no);
+            }
             break;
     }
     const int answer = box.exec();

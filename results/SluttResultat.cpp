@@ -1,8 +1,5 @@
 #include "results/SluttResultat.h"
 
-#include <QApplication>
-#include <QFontMetricsF>
-
 #include "assets/Embedded.h"
 #include "shell/Language.h"
 #include "shell/Startbilde.h"
@@ -74,15 +71,8 @@ constexpr double kWinnerLinePoints = 48;
 // The winner line on one line: a text too wide for the label at the design's size gets a smaller
 // size, so that the audience never sees it broken or its second line cut off.
 void fitOnOneLine(platform::Label& label) {
-    QFont f = QApplication::font();
-    f.setPointSizeF(kWinnerLinePoints);
-    f.setBold(true);
-    const double width = QFontMetricsF(f).horizontalAdvance(label.caption());
-    const double room = platform::twipsToPixels(label.width()) * 0.95;
-    platform::Font fitted;
-    fitted.points = width > room ? kWinnerLinePoints * room / width : kWinnerLinePoints;
-    fitted.bold = true;
-    label.setFont(fitted);
+    const platform::Font design{"Comic Sans MS", kWinnerLinePoints, true};
+    label.setFont(platform::fittedOnOneLine(design, label.caption(), label.width()));
 }
 
 void setText(platform::Label& label, const Row& row) {
@@ -133,10 +123,9 @@ SluttResultat::SluttResultat()
         l.label->setCaption(QString::fromUtf8(l.caption));
         l.label->setForeColor(kWhite);
         l.label->setBackColor(kBlack);
-        platform::Font f;
-        f.points = l.points;
-        f.bold = true;
-        l.label->setFont(f);
+        // The heading alone is underlined.
+        l.label->setFont(platform::Font{
+            .family = "Comic Sans MS", .points = l.points, .bold = true, .underline = l.label == &Label6});
         l.label->setAlignment(l.centred ? platform::Align::Center : platform::Align::Left);
     }
     const QPixmap marker = assets::embeddedPicture(QString::fromLatin1(assets::embedded::MarkerWinner));

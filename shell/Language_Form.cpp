@@ -36,7 +36,7 @@ void settOppRad(platform::OptionButton& option, platform::Image& flagg, const QS
     const int topp = kRadTopp + rad * kRadAvstand;
     option.setGeometryTwips(480, topp, 2520, kRadHoeyde);
     option.setCaption(tekst);
-    option.setFont(platform::Font{12, true, false, {}});
+    option.setFont(platform::Font{.points = 12, .bold = true});
     option.setValue(valgt);
     const QPixmap pixmap = assets::embeddedPicture(QString::fromLatin1(bilde));
     flagg.setGeometryTwips(3120, topp, platform::Image::proportionalWidth(pixmap, kRadHoeyde), kRadHoeyde);
@@ -63,7 +63,7 @@ Language_Form::Language_Form()
       SSCommand1(this) {
     Label1.setGeometryTwips(360, 240, 4680, 480);
     Label1.setCaption(QStringLiteral("Språk / Language"));
-    Label1.setFont(platform::Font{15, true, false, {}});
+    Label1.setFont(platform::Font{.points = 15, .bold = true});
 
     settOppRad(Option1, Image1, QStringLiteral("Norsk"), assets::embedded::FlagNorway, 0, true);
     settOppRad(Option2, Image2, QStringLiteral("Dansk"), assets::embedded::FlagDenmark, 1, false);

@@ -81,7 +81,7 @@ void settOppKnapp(platform::CommandButton& knapp, const QString& tekst, int vens
     knapp.setGeometryTwips(venstre, kKnappTopp, kKnappBredde, kKnappHoeyde);
     knapp.setCaption(tekst);
     knapp.setBackColor(kKnappFarge);
-    knapp.setFont(platform::Font{9.75, true, false, {}});
+    knapp.setFont(platform::Font{.points = 9.75, .bold = true});
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ MDIForm1::MDIForm1()
     // The panel's own face, not the dark area behind the pages, so that its caption reads.
     SSPanel1.setBackColor(platform::kButtonFace);
     SSPanel1.setCaption(QStringLiteral("Boccia Vemrik System"));
-    SSPanel1.setFont(platform::Font{13.5, true, false, {}});
+    SSPanel1.setFont(platform::Font{.points = 13.5, .bold = true});
 
     settOppKnapp(Command1, QStringLiteral("Ny Kamp"), 120);
     settOppKnapp(Command4, QStringLiteral("Resultater"), kResultaterVenstre);

@@ -57,7 +57,7 @@ void settOppTittel(platform::Label& label, const QString& tekst, int topp) {
     label.setGeometryTwips(600, topp, kBredde - 1200, 1500);
     label.setCaption(tekst);
     label.setAlignment(platform::Align::Center);
-    label.setFont(platform::Font{48, true, false, {}});
+    label.setFont(platform::Font{.points = 48, .bold = true});
     label.setBackColor(kBakgrunn);
     label.setForeColor(0xFFFFFF);
 }
@@ -86,14 +86,14 @@ Startbilde::Startbilde()
     Label3.setGeometryTwips(600, 8400, kBredde - 1200, 600);
     Label3.setCaption(QStringLiteral("International version"));
     Label3.setAlignment(platform::Align::Center);
-    Label3.setFont(platform::Font{14.25, false, false, {}});
+    Label3.setFont(platform::Font{.points = 14.25});
     Label3.setBackColor(kBakgrunn);
     Label3.setForeColor(0xE0E0E0);
 
     Command1.setGeometryTwips(kBredde - 600 - 1800, kHoeyde - 600 - 720, 1800, 720);
     Command1.setCaption(QStringLiteral("Lukk"));
     Command1.setBackColor(0x808080);
-    Command1.setFont(platform::Font{12, true, false, {}});
+    Command1.setFont(platform::Font{.points = 12, .bold = true});
 
     settOppBanner(Image1, assets::embedded::BannerNorsk, true);
     settOppBanner(Image10, assets::embedded::BannerDansk, false);

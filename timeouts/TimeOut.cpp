@@ -57,8 +57,8 @@ constexpr platform::Colour kHvit = 0xFFFFFF;
 constexpr platform::Colour kMoerkGraa = 0x404040;
 constexpr platform::Colour kGraa = 0x808080;
 
-Font skrift(double punkter) {
-    return Font{punkter, true, false, {}};
+Font skrift(const char* familie, double punkter) {
+    return Font{QString::fromLatin1(familie), punkter, true};
 }
 
 // The button's icon at half the usual size (the picture stands centred in a canvas twice as tall),
@@ -72,12 +72,12 @@ QPixmap litenIkon(const char* navn) {
     return lerret;
 }
 
-void knapp(platform::CommandButton& b, const char* tekst, platform::Colour farge, double punkter, int x,
-           int y, int w, int h, const char* ikon) {
+void knapp(platform::CommandButton& b, const char* tekst, platform::Colour farge, const char* familie,
+           double punkter, int x, int y, int w, int h, const char* ikon) {
     b.setGeometryTwips(x, y, w, h);
     b.setCaption(QString::fromUtf8(tekst));
     b.setBackColor(farge);
-    b.setFont(skrift(punkter));
+    b.setFont(skrift(familie, punkter));
     if (ikon) b.setPicture(litenIkon(ikon));
 }
 
@@ -89,7 +89,7 @@ void klokkeboks(platform::TextBox& t, const char* tekst, int x, int w) {
     t.setForeColor(kHvit);
     t.setBorder(false);
     t.setAlignment(platform::Align::Center);
-    t.setFont(skrift(72));
+    t.setFont(skrift("Comic Sans MS", 72));
 }
 
 void valg(platform::OptionButton& o, const char* tekst, int y, int h) {
@@ -97,7 +97,7 @@ void valg(platform::OptionButton& o, const char* tekst, int y, int h) {
     o.setCaption(QString::fromUtf8(tekst));
     o.setBackColor(kGraa);
     o.setForeColor(kHvit);
-    o.setFont(skrift(14.25));
+    o.setFont(skrift("Comic Sans MS", 14.25));
     o.setVisible(false);
 }
 
@@ -135,26 +135,36 @@ TimeOut::TimeOut()
     Label1.setBackColor(kMoerkGraa);
     Label1.setForeColor(kHvit);
     Label1.setAlignment(platform::Align::Center);
-    Label1.setFont(skrift(36));
+    Label1.setFont(skrift("Comic Sans MS", 36));
 
-    knapp(Command1, "  Medisinsk  10 minutter", 0x0000FF, 17.25, 3360, 1800, 3135, 1455, e::IconMedical);
-    knapp(Command2, "   Teknisk 10 minutter", 0x0000FF, 17.25, 3360, 3600, 3135, 1575, e::IconTechnical);
-    knapp(Command3, "  Medisinsk  10 minutter", 0xFF8080, 17.25, 6960, 1800, 3255, 1455, e::IconMedical);
-    knapp(Command4, "  Teknisk  10 minutter", 0xFF8080, 17.25, 6960, 3600, 3255, 1575, e::IconTechnical);
-    knapp(Command6, " Oppvarming 2 minutter", 0x00C000, 15, 10800, 1800, 2895, 1455, e::IconWarmUp);
-    knapp(Command10, "       Straffe     1 minutt", 0x0080FF, 15, 10800, 3600, 2895, 1455, e::IconPenalty);
-    knapp(Command11, "   Ny omgang  1 minutt", 0x00C000, 15, 6960, 5520, 3255, 1455, e::IconNextEnd);
-    knapp(Command12, "Tillegg 4 min.", 0xC0FFC0, 15, 3360, 5880, 3135, 1095, e::IconExtraTime);
-    knapp(Command13, "Tillegg 6 min.", 0xC0FFC0, 15, 10800, 5880, 2895, 1095, e::IconExtraTime);
+    knapp(Command1, "  Medisinsk  10 minutter", 0x0000FF, "MS Sans Serif", 17.25, 3360, 1800, 3135, 1455,
+          e::IconMedical);
+    knapp(Command2, "   Teknisk 10 minutter", 0x0000FF, "MS Sans Serif", 17.25, 3360, 3600, 3135, 1575,
+          e::IconTechnical);
+    knapp(Command3, "  Medisinsk  10 minutter", 0xFF8080, "MS Sans Serif", 17.25, 6960, 1800, 3255, 1455,
+          e::IconMedical);
+    knapp(Command4, "  Teknisk  10 minutter", 0xFF8080, "MS Sans Serif", 17.25, 6960, 3600, 3255, 1575,
+          e::IconTechnical);
+    knapp(Command6, " Oppvarming 2 minutter", 0x00C000, "MS Sans Serif", 15, 10800, 1800, 2895, 1455,
+          e::IconWarmUp);
+    knapp(Command10, "       Straffe     1 minutt", 0x0080FF, "MS Sans Serif", 15, 10800, 3600, 2895, 1455,
+          e::IconPenalty);
+    knapp(Command11, "   Ny omgang  1 minutt", 0x00C000, "MS Sans Serif", 15, 6960, 5520, 3255, 1455,
+          e::IconNextEnd);
+    knapp(Command12, "Tillegg 4 min.", 0xC0FFC0, "MS Sans Serif", 15, 3360, 5880, 3135, 1095,
+          e::IconExtraTime);
+    knapp(Command13, "Tillegg 6 min.", 0xC0FFC0, "MS Sans Serif", 15, 10800, 5880, 2895, 1095,
+          e::IconExtraTime);
 
     Frame1.setGeometryTwips(360, 7920, 14415, 3255);
     Frame1.setCaption(QStringLiteral("Kontroll av Timere"));
     Frame1.setBackColor(kGraa);
     Frame1.setForeColor(kHvit);
-    Frame1.setFont(skrift(12));
+    Frame1.setFont(skrift("Comic Sans MS", 12));
 
-    knapp(Command9, "Tilbake til Dommer skjerm", 0x80C0FF, 15.75, 600, 1080, 2895, 1455, e::IconReturn);
-    knapp(Command5, "Reset Timere", 0x0080FF, 15.75, 600, 480, 1575, 855, nullptr);
+    knapp(Command9, "Tilbake til Dommer skjerm", 0x80C0FF, "Comic Sans MS", 15.75, 600, 1080, 2895, 1455,
+          e::IconReturn);
+    knapp(Command5, "Reset Timere", 0x0080FF, "Comic Sans MS", 15.75, 600, 480, 1575, 855, nullptr);
     Command5.setVisible(false);
 
     klokkeboks(Text7, "0", 4200, 1875);
@@ -165,8 +175,8 @@ TimeOut::TimeOut()
     valg(Option2, "2 minutter", 1200, 435);
     Option1.setValue(true);
 
-    knapp(Command7, "Start Timer", 0x00C000, 14.25, 11280, 720, 2415, 1335, e::IconStart);
-    knapp(Command8, "Stopp Timer", 0x0080FF, 14.25, 11280, 720, 2415, 1335, e::IconStop);
+    knapp(Command7, "Start Timer", 0x00C000, "Comic Sans MS", 14.25, 11280, 720, 2415, 1335, e::IconStart);
+    knapp(Command8, "Stopp Timer", 0x0080FF, "Comic Sans MS", 14.25, 11280, 720, 2415, 1335, e::IconStop);
     Command8.setVisible(false);
     // Buttons in the frame keep the usual button text, not the frame's white.
     for (platform::CommandButton* b : {&Command9, &Command5, &Command7, &Command8})
@@ -176,7 +186,7 @@ TimeOut::TimeOut()
     Text11.setText(QString::fromUtf8("< 30 sekunder gjenstår"));
     Text11.setBackColor(0xC0C0C0);
     Text11.setAlignment(platform::Align::Center);
-    Text11.setFont(skrift(17.25));
+    Text11.setFont(skrift("MS Sans Serif", 17.25));
     Text11.setVisible(false);
 
     Command1.onClick([this] { Command1_Click(); });

@@ -2,9 +2,6 @@
 
 #include <optional>
 
-#include <QApplication>
-#include <QFontMetricsF>
-
 #include "assets/Embedded.h"
 #include "shell/Language.h"
 #include "store/Module1.h"
@@ -78,26 +75,20 @@ const KindLook kKinds[] = {
     {"Oppvarming", kOppvarming, nullptr, kHvit, kKnappetekst, kKnappetekst},
 };
 
-constexpr double kLinjePunkter = 72;
+const Font kLinjeskrift{"Comic Sans MS", 72, true};
 
 // A line's text on one line: a text too wide for the line at the design's size gets a smaller
 // size, so that the audience never sees it broken or cut off ("Lääketieteellinen aika").
 void settLinje(platform::Label& l, const QString& tekst) {
     l.setCaption(tekst);
-    QFont f = QApplication::font();
-    f.setPointSizeF(kLinjePunkter);
-    f.setBold(true);
-    const double bredde = QFontMetricsF(f).horizontalAdvance(tekst);
-    const double plass = platform::twipsToPixels(l.width()) * 0.95;
-    const double punkter = bredde > plass ? kLinjePunkter * plass / bredde : kLinjePunkter;
-    l.setFont(Font{punkter, true, false, {}});
+    l.setFont(platform::fittedOnOneLine(kLinjeskrift, tekst, l.width()));
 }
 
 void linje(platform::Label& l, const char* tekst, int x, int y, int w, int h) {
     l.setGeometryTwips(x, y, w, h);
     l.setCaption(QString::fromUtf8(tekst));
     l.setAlignment(platform::Align::Center);
-    l.setFont(Font{kLinjePunkter, true, false, {}});
+    l.setFont(kLinjeskrift);
     l.setBackColor(0xFFFFFF);
     l.setForeColor(0x000000);
 }
@@ -125,13 +116,13 @@ TimeOut2::TimeOut2()
     Command1.setGeometryTwips(22200, 13200, 855, 495);
     Command1.setCaption(QStringLiteral("Lukk"));
     Command1.setBackColor(0x808080);
-    Command1.setFont(Font{14.25, true, false, {}});
+    Command1.setFont(Font{"Comic Sans MS", 14.25, true});
 
     Text1.setGeometryTwips(22320, 480, 615, 495);
     Text1.setText(QStringLiteral("T"));
     Text1.setBorder(false);
     Text1.setAlignment(platform::Align::Center);
-    Text1.setFont(Font{8.25, false, false, {}});
+    Text1.setFont(Font{"MS Sans Serif", 8.25});
     Text1.setBackColor(0x000000);
 
     Command1.onClick([this] { Command1_Click(); });

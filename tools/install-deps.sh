@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev
   libgtest-dev googletest libbenchmark-dev
-  fonts-dejavu-core clang-format
+  fonts-dejavu-core fonts-comic-neue fonts-liberation2 clang-format
 )
 # `install-deps.sh fuzz`: also clang with its fuzzer and sanitizer runtimes.
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi

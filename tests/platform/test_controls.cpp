@@ -253,7 +253,7 @@ TEST_F(ControlsTest, CommandButtonBreaksALongCaptionBetweenWords) {
         f->Command1.setGeometryTwips(120, 120, c.widthTwips, 735);
         f->Command1.setBackColor(0xFFFFFF);
         f->Command1.setForeColor(0x000000);
-        f->Command1.setFont(platform::Font{8.25, true, false, {}});
+        f->Command1.setFont(platform::Font{.points = 8.25, .bold = true});
         f->Command1.setCaption(QString::fromLatin1(c.caption));
         if (c.picture) {
             QPixmap light(16, 16);

@@ -492,12 +492,12 @@ TEST_F(FormsTest, ResizerKeepsControlsInProportion) {
 // text boxes measure nothing. A font set later applies at once, also while the window is hidden.
 TEST_F(FormsTest, FontsSetBeforeTheFirstShowApplyWhenTheWindowShows) {
     TopForm* f = TopForm::get();
-    f->Text1.setFont(platform::Font{12, true, false, {}});
+    f->Text1.setFont(platform::Font{.points = 12, .bold = true});
     TopForm::show();
     EXPECT_NEAR(f->Text1.widget()->font().pointSizeF(), 12, 0.01);
     EXPECT_TRUE(f->Text1.widget()->font().bold());
     TopForm::hide();
-    f->Text1.setFont(platform::Font{9, false, false, {}});
+    f->Text1.setFont(platform::Font{.points = 9});
     EXPECT_NEAR(f->Text1.widget()->font().pointSizeF(), 9, 0.01);
     EXPECT_FALSE(f->Text1.widget()->font().bold());
 }

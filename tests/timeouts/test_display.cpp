@@ -112,14 +112,14 @@ TEST_F(DisplayTest, LinesAndColoursByKindAndLanguage) {
     }
 }
 
-// The design's size breaks the longer kind lines over two lines, the second cut off; they are made
-// smaller to stay whole on one line, and the short ones keep the design's size.
+// A kind line too wide for its label at the design's size is made smaller to stay whole on one
+// line (platform::fittedOnOneLine). In the design's face, or its stand-in, even the longest lines
+// fit at the design's size.
 TEST_F(DisplayTest, LongLinesStayWholeOnOneLine) {
     const struct {
         const char* kode;
         const char* spraak;
-        bool mindre;
-    } kLinjer[] = {{"R_Med", "Finnish", true}, {"R_Tech", "English", true}, {"Straffe", "Norsk", false}};
+    } kLinjer[] = {{"R_Med", "Finnish"}, {"R_Tech", "English"}, {"Straffe", "Norsk"}};
     for (const auto& l : kLinjer) {
         SCOPED_TRACE(std::string(l.kode) + " " + l.spraak);
         TimeOut2* v = vis(QString::fromLatin1(l.kode), QString::fromLatin1(l.spraak));
@@ -128,7 +128,7 @@ TEST_F(DisplayTest, LongLinesStayWholeOnOneLine) {
             EXPECT_LE(w->fontMetrics().horizontalAdvance(linje->caption()), w->width());
         }
         EXPECT_EQ(v->Label2.font().points, 72);
-        EXPECT_EQ(v->Label1.font().points < 72, l.mindre);
+        EXPECT_EQ(v->Label1.font().points, 72);
     }
 }
 
