@@ -166,10 +166,8 @@ Spillerform::Spillerform()
     setUpImage(Image7, 3840, 2640, 450, 1515, assets::embedded::DisplayColonBlue);
     setUpImage(Image10, 3600, 120, 690, 2130, assets::embedded::DisplayColonCommon);
 
-    // Two-digit totals must fit their box in the program's font, which runs wider than the
-    // design's: 60 points where the design had 72.
-    setUpText(Text7, 720, 4800, 1800, 1035, kRed, kWhite, designFont("Comic Sans MS", 60), QString());
-    setUpText(Text8, 600, 4800, 1800, 1035, kDarkBlue, kWhite, designFont("Comic Sans MS", 60), QString());
+    setUpText(Text7, 720, 4800, 1800, 1035, kRed, kWhite, designFont("Comic Sans MS", 72), QString());
+    setUpText(Text8, 600, 4800, 1800, 1035, kDarkBlue, kWhite, designFont("Comic Sans MS", 72), QString());
 
     setUpImage(Image8, 3360, 4680, 1200, 1080, assets::embedded::MarkerWinner);
     setUpImage(Image9, 3360, 4560, 1200, 1080, assets::embedded::MarkerWinner);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/MsgBox.h"
+#include "store/Module1.h"
 #include "tests/support/Fixture.h"
 
 namespace {
@@ -609,6 +611,56 @@ TEST_F(ControlsTest, RealMessageBoxesAnswerAsTheStyleSays) {
         EXPECT_EQ(platform::MsgBox(QStringLiteral("Sure?"), c.style), c.answer) << int(c.style);
         EXPECT_EQ(title, QStringLiteral("BocciaVemrikSystem"));
         EXPECT_EQ(icon, c.icon) << int(c.style);
+    }
+}
+
+// A real question box speaks the language in force when it opens, with the program set up by
+// nothing but linking its shared module; its accelerator answers as the button does.
+TEST_F(ControlsTest, RealQuestionBoxesAnswerInTheOperatorsLanguage) {
+    platform::setMsgBoxResponder({});
+    const struct {
+        const char* spraak;
+        const char* yes;
+        const char* no;
+        Qt::Key accelerator;  // with Alt: the yes button
+    } cases[] = {
+        {"Norsk", "&Ja", "&Nei", Qt::Key_J},     {"Dansk", "&Ja", "&Nej", Qt::Key_J},
+        {"Svenska", "&Ja", "&Nej", Qt::Key_J},   {"English", "&Yes", "&No", Qt::Key_Y},
+        {"Finnish", "&Kyllä", "&Ei", Qt::Key_K}, {"Deutsch", "&Ja", "&Nei", Qt::Key_J},
+        {"", "&Ja", "&Nei", Qt::Key_J},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spraak);
+        M.Spraak = QString::fromLatin1(c.spraak);
+        QString yes, no, ok;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->buttons().size(), 2);
+            yes = box->button(QMessageBox::Yes)->text();
+            no = box->button(QMessageBox::No)->text();
+            QApplication::setActiveWindow(box);  // the offscreen platform activates no window itself
+            QTest::keyClick(box, c.accelerator, Qt::AltModifier);
+            // A button clicks a moment after its accelerator, as it shows itself pressed.
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 5000)) {
+                ADD_FAILURE() << "Alt+" << QKeySequence(c.accelerator).toString().toStdString()
+                              << " did not answer";
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        EXPECT_EQ(platform::MsgBox(QStringLiteral("Sure?"), platform::MsgStyle::YesNoDefaultNo),
+                  platform::MsgAnswer::Yes);
+        EXPECT_EQ(yes.toStdString(), QString::fromUtf8(c.yes).toStdString());
+        EXPECT_EQ(no.toStdString(), c.no);
+
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            ok = box->button(QMessageBox::Ok)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(platform::MsgBox(QStringLiteral("Done."), platform::MsgStyle::Ok), platform::MsgAnswer::Ok);
+        EXPECT_EQ(ok.toStdString(), "OK");
     }
 }
 
