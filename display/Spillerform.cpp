@@ -37,7 +37,7 @@ platform::Form::Design design() {
 }
 
 Font designFont(const char* family, double points, bool bold = true) {
-    return Font{QString::fromLatin1(family), points, bold};
+    return Font{.family = QString::fromLatin1(family), .points = points, .bold = bold};
 }
 
 void setUpText(platform::TextBox& box, int left, int top, int width, int height, Colour back, Colour fore,

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
@@ -75,8 +75,7 @@ protected:
 };
 
 // A command button as the old runtime drew it: a caption too long for one line breaks between
-// words, centred, rather than being cut off. A picture stands left of the caption, or above it
-// when a word of the caption would not fit beside it.
+// words, centred, rather than being cut off; its picture stands where detail::buttonLayout says.
 class ButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -88,27 +87,9 @@ protected:
         option.initFrom(this);
         option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
         p.drawControl(QStyle::CE_PushButtonBevel, option);
-        QRect area = rect().adjusted(4, 3, -4, -3);
-        const QIcon picture = icon();
-        if (!picture.isNull()) {
-            const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-            int longestWord = 0;
-            for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                longestWord = std::max(longestWord, fontMetrics().horizontalAdvance(word));
-            if (text().isEmpty()) {
-                picture.paint(&p, area, Qt::AlignCenter, mode);
-            } else if (longestWord > area.width() - iconSize().width() - 6) {
-                const int side = std::min(iconSize().height(), area.height() * 2 / 5);
-                picture.paint(&p, QRect(area.center().x() - side / 2, area.top(), side, side),
-                              Qt::AlignCenter, mode);
-                area.setTop(area.top() + side + 2);
-            } else {
-                const QRect place(area.left() + 2, area.center().y() - iconSize().height() / 2,
-                                  iconSize().width(), iconSize().height());
-                picture.paint(&p, place, Qt::AlignCenter, mode);
-                area.setLeft(place.right() + 4);
-            }
-        }
+        const detail::ButtonLayout layout = detail::buttonLayout(*this);
+        if (!icon().isNull())
+            icon().paint(&p, layout.picture, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
         // A disabled caption fades halfway into the button's colour.
         QColor caption = palette().color(QPalette::ButtonText);
         if (!isEnabled()) {
@@ -117,7 +98,7 @@ protected:
                              (caption.blue() + back.blue()) / 2);
         }
         p.setPen(caption);
-        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+        p.drawText(layout.caption, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 };
 
@@ -179,6 +160,39 @@ public:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// An option of the old runtime took a click anywhere on the control, not only on its round button
+// and caption, so its clickable area does not shrink with a narrower caption.
+class OptionWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+namespace detail {
+
+ButtonLayout buttonLayout(const QPushButton& button) {
+    QRect area = button.rect().adjusted(4, 3, -4, -3);
+    if (button.icon().isNull()) return {QRect(), area};
+    if (button.text().isEmpty()) return {area, area};
+    const QSize icon = button.iconSize();
+    int longestWord = 0;
+    for (const QString& word : button.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longestWord = std::max(longestWord, button.fontMetrics().horizontalAdvance(word));
+    if (longestWord > area.width() - icon.width() - 6) {
+        const int side = std::min(icon.height(), area.height() * 2 / 5);
+        const QRect picture(area.center().x() - side / 2, area.top(), side, side);
+        area.setTop(area.top() + side + 2);
+        return {picture, area};
+    }
+    const QRect picture(area.left() + 2, area.center().y() - icon.height() / 2, icon.width(), icon.height());
+    area.setLeft(picture.right() + 4);
+    return {picture, area};
+}
+
+}  // namespace detail
 
 // ---- Control ----
 
@@ -398,7 +412,7 @@ SSCommand::SSCommand(Form* form, Control* container) : CommandButton(form, conta
 // ---- OptionButton ----
 
 OptionButton::OptionButton(Form* form, Control* container)
-    : Control(form, container, new QRadioButton(containerWidget(form, container))) {
+    : Control(form, container, new OptionWidget(containerWidget(form, container))) {
     auto* r = static_cast<QRadioButton*>(widget_.data());
     // The options of one container (the form, a frame or a panel) are one exclusive group, and a
     // click on the selected option leaves it selected. Qt's own auto-exclusivity is no use here:

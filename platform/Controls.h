@@ -18,6 +18,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -39,6 +40,16 @@ class QElapsedTimer;
 namespace platform {
 
 class Form;
+
+namespace detail {
+// Where a command button draws its picture and its caption: the picture left of the caption, or
+// above it when a word of the caption would not fit beside it; the caption breaks between words.
+struct ButtonLayout {
+    QRect picture;
+    QRect caption;
+};
+ButtonLayout buttonLayout(const QPushButton& button);
+}  // namespace detail
 
 using Handler = std::function<void()>;
 

@@ -179,9 +179,9 @@ Korrigering::Korrigering()
       Text6(this),
       Command2(this),
       Command1(this) {
-    const platform::Font line{"Comic Sans MS", 12};
-    const platform::Font small{"Comic Sans MS", 9.75};
-    const platform::Font frameCaption{"MS Sans Serif", 12, true};
+    const platform::Font line{.family = "Comic Sans MS", .points = 12};
+    const platform::Font small{.family = "Comic Sans MS", .points = 9.75};
+    const platform::Font frameCaption{.family = "MS Sans Serif", .points = 12, .bold = true};
 
     Label1.setGeometryTwips(4080, 120, 4695, 375);
     Label1.setCaption(QStringLiteral("Korrigering av data i pågående match..."));
@@ -237,7 +237,7 @@ Korrigering::Korrigering()
         l->setBackColor(kGrey);
     }
 
-    const platform::Font boxFont{"MS Sans Serif", 9.75, true};
+    const platform::Font boxFont{.family = "MS Sans Serif", .points = 9.75, .bold = true};
     for (int end = 1; end <= 6; ++end) {
         auto& boxes = row(end);
         for (int c = 0; c < 7; ++c) {
@@ -251,10 +251,10 @@ Korrigering::Korrigering()
 
     Command2.setGeometryTwips(6720, 6000, 2775, 615);
     Command2.setCaption(QStringLiteral("Oppdater Data"));
-    Command2.setFont(platform::Font{"MS Sans Serif", 13.5, true});
+    Command2.setFont(platform::Font{.family = "MS Sans Serif", .points = 13.5, .bold = true});
     Command1.setGeometryTwips(11520, 5880, 1455, 615);
     Command1.setCaption(QStringLiteral("Ferdig"));
-    Command1.setFont(platform::Font{"Comic Sans MS", 12, true});
+    Command1.setFont(platform::Font{.family = "Comic Sans MS", .points = 12, .bold = true});
     Command1.setBackColor(0xC0C0C0);
 
     Command1.onClick([this] { Command1_Click(); });

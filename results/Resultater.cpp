@@ -195,12 +195,12 @@ Resultater::Resultater()
       Combo1(this, &Frame1),
       Command4(this),
       Command2(this) {
-    const platform::Font button{"Comic Sans MS", 14.25, true};
+    const platform::Font button{.family = "Comic Sans MS", .points = 14.25, .bold = true};
 
     Label1.setGeometryTwips(4560, 0, 4695, 495);
     Label1.setCaption(QStringLiteral("Kamp Resultater"));
     Label1.setBackColor(0xC0E0FF);
-    Label1.setFont(platform::Font{"Comic Sans MS", 15.75, true});
+    Label1.setFont(platform::Font{.family = "Comic Sans MS", .points = 15.75, .bold = true});
     Label1.setAlignment(platform::Align::Center);
 
     MSFlexGrid1.setGeometryTwips(0, 480, 14615, 7815);
@@ -227,7 +227,7 @@ Resultater::Resultater()
     Label2.setGeometryTwips(120, 1800, 1455, 495);
     Label2.setCaption(QStringLiteral("Velg kamp Nr.:"));
     Label2.setBackColor(0xFFC0C0);
-    Label2.setFont(platform::Font{"MS Sans Serif", 9.75, true});
+    Label2.setFont(platform::Font{.family = "MS Sans Serif", .points = 9.75, .bold = true});
     Combo1.setGeometryTwips(1680, 1800, 1095, 315);
     Combo1.setText(QStringLiteral("Combo1"));
 

@@ -71,7 +71,7 @@ constexpr double kWinnerLinePoints = 48;
 // The winner line on one line: a text too wide for the label at the design's size gets a smaller
 // size, so that the audience never sees it broken or its second line cut off.
 void fitOnOneLine(platform::Label& label) {
-    const platform::Font design{"Comic Sans MS", kWinnerLinePoints, true};
+    const platform::Font design{.family = "Comic Sans MS", .points = kWinnerLinePoints, .bold = true};
     label.setFont(platform::fittedOnOneLine(design, label.caption(), label.width()));
 }
 

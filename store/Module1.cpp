@@ -9,8 +9,8 @@ Module1 M;
 namespace {
 
 // A question box's buttons speak the language in force when the box opens, as the old runtime's
-// did in the user's language. Registered here, with the shared state, so that every program that
-// links the windows gets it without a call of its own.
+// did. Registered here, with the shared state, so that every program that links the windows gets
+// it without a call of its own.
 constexpr lang::Row kYes = {"&Ja", "&Ja", "&Yes", "&Ja", "&Kyllä", "&Ja"};
 constexpr lang::Row kNo = {"&Nei", "&Nej", "&No", "&Nej", "&Ei", "&Nei"};
 

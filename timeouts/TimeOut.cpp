@@ -58,7 +58,7 @@ constexpr platform::Colour kMoerkGraa = 0x404040;
 constexpr platform::Colour kGraa = 0x808080;
 
 Font skrift(const char* familie, double punkter) {
-    return Font{QString::fromLatin1(familie), punkter, true};
+    return Font{.family = QString::fromLatin1(familie), .points = punkter, .bold = true};
 }
 
 // The button's icon at half the usual size (the picture stands centred in a canvas twice as tall),

@@ -75,10 +75,10 @@ const KindLook kKinds[] = {
     {"Oppvarming", kOppvarming, nullptr, kHvit, kKnappetekst, kKnappetekst},
 };
 
-const Font kLinjeskrift{"Comic Sans MS", 72, true};
+const Font kLinjeskrift{.family = "Comic Sans MS", .points = 72, .bold = true};
 
 // A line's text on one line: a text too wide for the line at the design's size gets a smaller
-// size, so that the audience never sees it broken or cut off ("Lääketieteellinen aika").
+// size, so that the audience never sees it broken or cut off.
 void settLinje(platform::Label& l, const QString& tekst) {
     l.setCaption(tekst);
     l.setFont(platform::fittedOnOneLine(kLinjeskrift, tekst, l.width()));
@@ -116,13 +116,13 @@ TimeOut2::TimeOut2()
     Command1.setGeometryTwips(22200, 13200, 855, 495);
     Command1.setCaption(QStringLiteral("Lukk"));
     Command1.setBackColor(0x808080);
-    Command1.setFont(Font{"Comic Sans MS", 14.25, true});
+    Command1.setFont(Font{.family = "Comic Sans MS", .points = 14.25, .bold = true});
 
     Text1.setGeometryTwips(22320, 480, 615, 495);
     Text1.setText(QStringLiteral("T"));
     Text1.setBorder(false);
     Text1.setAlignment(platform::Align::Center);
-    Text1.setFont(Font{"MS Sans Serif", 8.25});
+    Text1.setFont(Font{.family = "MS Sans Serif", .points = 8.25});
     Text1.setBackColor(0x000000);
 
     Command1.onClick([this] { Command1_Click(); });

@@ -23,11 +23,6 @@ protected:
         QTest::mouseClick(control.widget(), Qt::LeftButton);
         settle();
     }
-    // An option takes clicks on its round button and its caption only, wherever the caption ends.
-    static void click(platform::OptionButton& option) {
-        clickOption(option);
-        settle();
-    }
     // Clicks into the box and types where the click left the cursor.
     static void type(platform::TextBox& box, const QString& text) {
         QTest::mouseClick(box.widget(), Qt::LeftButton);

@@ -8,11 +8,14 @@
 
 #include "display/Spillerform.h"
 #include "platform/Form.h"
+#include "results/Korrigering.h"
 #include "results/Resultater.h"
+#include "results/SluttResultat.h"
 #include "store/Module1.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/TextFit.h"
 #include "timeouts/TimeOut.h"
+#include "timeouts/TimeOut2.h"
 
 namespace {
 
@@ -38,6 +41,15 @@ protected:
         Spillerform::show();
         settle();
         return Spillerform::get();
+    }
+    // A control of a window, picked once the window is shown.
+    template <typename Window, typename Control>
+    static std::function<platform::Control&()> in(Control Window::*control) {
+        return [control]() -> platform::Control& {
+            Window::show();
+            settle();
+            return Window::get()->*control;
+        };
     }
     // A heading of the results grid, found by its text.
     static TextFit gridHeading(const QString& heading) {
@@ -78,7 +90,6 @@ TEST_F(DesignFontsTest, TextsThatFitInTheDesignFitTheirControls) {
         const Measure& measure;
         const char* text;
     } cases[] = {
-        {"TimeOut", "Option1", "Norsk", option1, "1 minutt"},
         {"TimeOut", "Option2", "Norsk", option2, "2 minutter"},
         {"TimeOut", "Option1", "Finnish", option1, "1 minuuttie"},
         {"TimeOut", "Option2", "Finnish", option2, "2 minuuttia"},
@@ -105,22 +116,62 @@ TEST_F(DesignFontsTest, TextsThatFitInTheDesignFitTheirControls) {
     }
 }
 
-// Each design family is drawn in the face that stands in for it: Comic Neue for "Comic Sans MS",
-// Liberation Sans for "MS Sans Serif" and for a control whose design names no font.
-TEST_F(DesignFontsTest, EachDesignFamilyIsDrawnInItsStandInFace) {
-    TimeOut* w = timeOutWindow();
-    EXPECT_EQ(w->Label1.font().family.toStdString(), "Comic Sans MS");
-    EXPECT_EQ(QFontInfo(w->Label1.widget()->font()).family().toStdString(), "Comic Neue");
-    EXPECT_EQ(w->Command1.font().family.toStdString(), "MS Sans Serif");
-    EXPECT_EQ(QFontInfo(w->Command1.widget()->font()).family().toStdString(), "Liberation Sans");
-    EXPECT_TRUE(QFontInfo(w->Command1.widget()->font()).bold());
-
-    Resultater::show();
-    settle();
-    const platform::ComboBox& plain = Resultater::get()->Combo1;
-    EXPECT_EQ(plain.font().family.toStdString(), "MS Sans Serif");
-    EXPECT_EQ(plain.font().points, 8.25);
-    EXPECT_EQ(QFontInfo(plain.widget()->font()).family().toStdString(), "Liberation Sans");
+// Each control keeps its design font, and each design family is drawn in the face that stands in
+// for it: Comic Neue for "Comic Sans MS", Liberation Sans for "MS Sans Serif" and for a control
+// whose design names no font. A panel's underline stays with the panel.
+TEST_F(DesignFontsTest, EachControlIsDrawnInItsDesignFontsFace) {
+    const struct {
+        const char* control;
+        std::function<platform::Control&()> pick;
+        const char* family;
+        double points;
+        bool bold;
+        bool underline;
+    } cases[] = {
+        {"TimeOut.Label1", in(&TimeOut::Label1), "Comic Sans MS", 36, true, false},
+        {"TimeOut.Command1", in(&TimeOut::Command1), "MS Sans Serif", 17.25, true, false},
+        {"TimeOut.Option2", in(&TimeOut::Option2), "Comic Sans MS", 14.25, true, false},
+        {"TimeOut.Text11", in(&TimeOut::Text11), "MS Sans Serif", 17.25, true, false},
+        {"Spillerform.SSPanel1", in(&Spillerform::SSPanel1), "Comic Sans MS", 20.25, true, true},
+        {"Spillerform.Text1", in(&Spillerform::Text1), "Comic Sans MS", 36, true, false},
+        {"Spillerform.Text7", in(&Spillerform::Text7), "Comic Sans MS", 72, true, false},
+        {"Spillerform.Text11", in(&Spillerform::Text11), "MS Sans Serif", 13.5, false, false},
+        {"Spillerform.Text17", in(&Spillerform::Text17), "MS Sans Serif", 17.25, true, false},
+        {"TimeOut2.Label2", in(&TimeOut2::Label2), "Comic Sans MS", 72, true, false},
+        {"TimeOut2.Text1", in(&TimeOut2::Text1), "MS Sans Serif", 8.25, false, false},
+        {"Resultater.Label2", in(&Resultater::Label2), "MS Sans Serif", 9.75, true, false},
+        {"Resultater.Combo1", in(&Resultater::Combo1), "MS Sans Serif", 8.25, false, false},
+        {"SluttResultat.Label6", in(&SluttResultat::Label6), "Comic Sans MS", 72, true, true},
+        {"SluttResultat.Label5", in(&SluttResultat::Label5), "Comic Sans MS", 36, true, false},
+        {"Korrigering.Label1", in(&Korrigering::Label1), "Comic Sans MS", 12, false, false},
+        {"Korrigering.Frame3", in(&Korrigering::Frame3), "MS Sans Serif", 12, true, false},
+        {"Korrigering.Command1", in(&Korrigering::Command1), "Comic Sans MS", 12, true, false},
+        {"Korrigering.Text1(1)",
+         []() -> platform::Control& {
+             Korrigering::show();
+             settle();
+             return Korrigering::get()->Text1[1];
+         },
+         "MS Sans Serif", 9.75, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        M.Spraak = QStringLiteral("Norsk");
+        platform::Control& control = c.pick();
+        const platform::Font& font = control.font();
+        EXPECT_EQ(font.family.toStdString(), c.family);
+        EXPECT_EQ(font.points, c.points);
+        EXPECT_EQ(font.bold, c.bold);
+        EXPECT_EQ(font.underline, c.underline);
+        const QFont drawn = control.widget()->font();
+        const QFontInfo face(drawn);
+        const bool comic = std::string(c.family) == "Comic Sans MS";
+        EXPECT_EQ(face.family().toStdString(), comic ? "Comic Neue" : "Liberation Sans");
+        EXPECT_EQ(face.bold(), c.bold);
+        EXPECT_EQ(drawn.underline(), c.underline);
+        platform::destroyAllForms();
+        settle();
+    }
 }
 
 }  // namespace

@@ -142,6 +142,19 @@ TEST_F(ControlsTest, OptionHandlerRunsOnEveryClickButFromCodeOnlyWhenItBecomesSe
     EXPECT_EQ(p->option2Clicks, 1);
 }
 
+// An option takes the operator's click anywhere on the control, as the old runtime's did, also
+// right of a caption that ends early.
+TEST_F(ControlsTest, AClickAnywhereOnAnOptionSelectsIt) {
+    Panel* p = Panel::get();
+    p->Option2.setGeometryTwips(0, 0, 3000, 375);
+    p->Option2.setCaption(QStringLiteral("A"));
+    Panel::show();
+    QWidget* w = p->Option2.widget();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 3, w->height() / 2));
+    EXPECT_TRUE(p->Option2.value());
+    EXPECT_EQ(p->option2Clicks, 1);
+}
+
 // Options on the form and in two frames, as the console has them: each container is a group.
 class OptionsPanel : public platform::FormOf<OptionsPanel> {
 public:
@@ -636,7 +649,7 @@ TEST_F(ControlsTest, RealQuestionBoxesAnswerInTheOperatorsLanguage) {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            ASSERT_EQ(box->buttons().size(), 2);
+            EXPECT_EQ(box->buttons().size(), 2);
             yes = box->button(QMessageBox::Yes)->text();
             no = box->button(QMessageBox::No)->text();
             QApplication::setActiveWindow(box);  // the offscreen platform activates no window itself
@@ -650,7 +663,7 @@ TEST_F(ControlsTest, RealQuestionBoxesAnswerInTheOperatorsLanguage) {
         });
         EXPECT_EQ(platform::MsgBox(QStringLiteral("Sure?"), platform::MsgStyle::YesNoDefaultNo),
                   platform::MsgAnswer::Yes);
-        EXPECT_EQ(yes.toStdString(), QString::fromUtf8(c.yes).toStdString());
+        EXPECT_EQ(yes.toStdString(), c.yes);
         EXPECT_EQ(no.toStdString(), c.no);
 
         QTimer::singleShot(0, [&] {

@@ -52,7 +52,7 @@ TEST(Fonts, AControlsFontKeepsItsSizeWeightAndLinesAtTheResizersScale) {
 // A line that fits keeps the design's size; a longer one gets just small enough to fit, in the
 // same face and weight.
 TEST(Fonts, ALineTooWideForItsRoomIsMadeSmallerToFit) {
-    const platform::Font design{"Comic Sans MS", 72, true};
+    const platform::Font design{.family = "Comic Sans MS", .points = 72, .bold = true};
     const int roomTwips = 14775;
     const double roomPixels = platform::twipsToPixels(roomTwips);
     const struct {

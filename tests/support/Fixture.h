@@ -40,8 +40,7 @@ protected:
     static void settle();
     // Opens the combo box's drop-down list and clicks the entry with the mouse, as the operator picks.
     static void pickFromList(platform::ComboBox& list, const QString& entry);
-    // A click on an option's round button, as the operator picks it (a radio button takes clicks
-    // on its button and caption only).
+    // A click on an option's round button, as the operator picks it.
     static void clickOption(platform::OptionButton& option);
     // Renders a window to a PNG file under the build's screenshot folder and returns its path.
     static QString grab(QWidget* window, const QString& name);

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,16 +12,16 @@
 #include <QStyleOptionFrame>
 #include <QTableWidget>
 
+#include "platform/Controls.h"
+
 namespace {
 
-// The widest word of a text; words end at spaces and line breaks, or, as the command buttons place
-// their picture, at spaces only.
-int longestWord(const QFontMetrics& metrics, const QString& text, bool spacesOnly = false) {
+// The widest word of a text; words end at spaces and line breaks.
+int longestWord(const QFontMetrics& metrics, const QString& text) {
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
-    const QStringList words = spacesOnly ? text.split(QLatin1Char(' '), Qt::SkipEmptyParts)
-                                         : text.split(whitespace, Qt::SkipEmptyParts);
     int longest = 0;
-    for (const QString& word : words) longest = std::max(longest, metrics.horizontalAdvance(word));
+    for (const QString& word : text.split(whitespace, Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
     return longest;
 }
 
@@ -37,18 +34,9 @@ TextFit wrapped(const QWidget* w, const QString& text, const QRect& area) {
     return fit;
 }
 
-// As the command buttons draw themselves: a picture left of the caption, or above it when a word
-// would not fit beside it.
+// Inside the caption's place that the button leaves beside or under its picture.
 TextFit buttonFit(const QPushButton* b) {
-    QRect area = b->rect().adjusted(4, 3, -4, -3);
-    if (!b->icon().isNull() && !b->text().isEmpty()) {
-        const QSize icon = b->iconSize();
-        if (longestWord(b->fontMetrics(), b->text(), true) > area.width() - icon.width() - 6)
-            area.setTop(area.top() + std::min(icon.height(), area.height() * 2 / 5) + 2);
-        else
-            area.setLeft(area.left() + icon.width() + 5);
-    }
-    return wrapped(b, b->text(), area);
+    return wrapped(b, b->text(), platform::detail::buttonLayout(*b).caption);
 }
 
 // As a line edit lays out its line: inside the style's contents rectangle, less its text margins,
@@ -63,11 +51,12 @@ TextFit lineEditFit(const QLineEdit* e) {
     return {e->text(), e->fontMetrics().horizontalAdvance(e->text()) + 1, room};
 }
 
-TextFit optionFit(const QAbstractButton* b, QStyle::SubElement contents) {
+// Beside the round button.
+TextFit optionFit(const QRadioButton* b) {
     QStyleOptionButton option;
     option.initFrom(b);
     option.text = b->text();
-    const QRect room = b->style()->subElementRect(contents, &option, b);
+    const QRect room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, b);
     return {b->text(), b->fontMetrics().horizontalAdvance(b->text()), room.width()};
 }
 
@@ -82,12 +71,7 @@ QString TextFit::describe() const {
 TextFit textFit(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return lineEditFit(e);
     if (auto* b = qobject_cast<const QPushButton*>(w)) return buttonFit(b);
-    if (auto* r = qobject_cast<const QRadioButton*>(w)) return optionFit(r, QStyle::SE_RadioButtonContents);
-    if (auto* c = qobject_cast<const QCheckBox*>(w)) return optionFit(c, QStyle::SE_CheckBoxContents);
-    if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-        // The title stands inside the frame, clear of its left and right edges.
-        return {g->title(), g->fontMetrics().horizontalAdvance(g->title()), g->width() - 16};
-    }
+    if (auto* r = qobject_cast<const QRadioButton*>(w)) return optionFit(r);
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         if (l->wordWrap()) return wrapped(l, l->text(), l->contentsRect());
         return {l->text(), l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()};
@@ -101,20 +85,4 @@ TextFit cellFit(const QTableWidget* table, int row, int col) {
     // Item views draw a cell's text inside the focus frame's margin and one pixel more, each side.
     const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     return {text, table->fontMetrics().horizontalAdvance(text), table->columnWidth(col) - 2 * margin};
-}
-
-QStringList cutTexts(const QWidget* window) {
-    QStringList cut;
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window)) continue;
-        if (auto* table = qobject_cast<const QTableWidget*>(w)) {
-            for (int r = 0; r < table->rowCount(); ++r)
-                for (int c = 0; c < table->columnCount(); ++c)
-                    if (const TextFit fit = cellFit(table, r, c); !fit.fits()) cut << fit.describe();
-            continue;
-        }
-        const TextFit fit = textFit(w);
-        if (!fit.text.isEmpty() && !fit.fits()) cut << fit.describe();
-    }
-    return cut;
 }

@@ -3,7 +3,6 @@
 // the room the widget draws it in, measured as each kind of widget lays its text out.
 
 #include <QString>
-#include <QStringList>
 
 class QTableWidget;
 class QWidget;
@@ -17,9 +16,7 @@ struct TextFit {
     QString describe() const;  // "'2 minutter' needs 93 px, has 90 px"
 };
 
-// The fit of a text box's, label's, button's, option's, check box's or frame's own text.
+// The fit of a text box's, label's, command button's or option's own text.
 TextFit textFit(const QWidget* widget);
 // The fit of one cell of a table.
 TextFit cellFit(const QTableWidget* table, int row, int col);
-// Every shown widget of a window whose text is cut, described, and every cut cell of its tables.
-QStringList cutTexts(const QWidget* window);

@@ -113,8 +113,8 @@ TEST_F(DisplayTest, LinesAndColoursByKindAndLanguage) {
 }
 
 // A kind line too wide for its label at the design's size is made smaller to stay whole on one
-// line (platform::fittedOnOneLine). In the design's face, or its stand-in, even the longest lines
-// fit at the design's size.
+// line (platform::fittedOnOneLine). In Comic Neue, which stands in for the design's face here, even
+// the longest lines fit at the design's size.
 TEST_F(DisplayTest, LongLinesStayWholeOnOneLine) {
     const struct {
         const char* kode;
