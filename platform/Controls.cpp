@@ -102,6 +102,16 @@ protected:
     }
 };
 
+// An option of the old runtime took a click anywhere on the control, not only on its round button
+// and caption, so its clickable area does not shrink with a narrower caption.
+class OptionWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 // Mouse and focus events that Qt widgets do not offer as signals.
@@ -159,16 +169,6 @@ public:
         }
         return QObject::eventFilter(watched, event);
     }
-};
-
-// An option of the old runtime took a click anywhere on the control, not only on its round button
-// and caption, so its clickable area does not shrink with a narrower caption.
-class OptionWidget : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 namespace detail {

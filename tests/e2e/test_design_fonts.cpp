@@ -30,32 +30,25 @@ protected:
     static TimeOut* penaltyWindow() {
         M.TimeOutKode = QStringLiteral("Straffe");
         M.StraffeVenter = true;
-        return timeOutWindow();
+        return shown<TimeOut>();
     }
-    static TimeOut* timeOutWindow() {
-        TimeOut::show();
+    static TimeOut* timeOutWindow() { return shown<TimeOut>(); }
+    static Spillerform* playerDisplay() { return shown<Spillerform>(); }
+    // The window shown, as the operator sees it.
+    template <typename Window>
+    static Window* shown() {
+        Window::show();
         settle();
-        return TimeOut::get();
-    }
-    static Spillerform* playerDisplay() {
-        Spillerform::show();
-        settle();
-        return Spillerform::get();
+        return Window::get();
     }
     // A control of a window, picked once the window is shown.
     template <typename Window, typename Control>
     static std::function<platform::Control&()> in(Control Window::*control) {
-        return [control]() -> platform::Control& {
-            Window::show();
-            settle();
-            return Window::get()->*control;
-        };
+        return [control]() -> platform::Control& { return shown<Window>()->*control; };
     }
     // A heading of the results grid, found by its text.
     static TextFit gridHeading(const QString& heading) {
-        Resultater::show();
-        settle();
-        const QTableWidget* grid = Resultater::get()->MSFlexGrid1.table();
+        const QTableWidget* grid = shown<Resultater>()->MSFlexGrid1.table();
         for (int c = 0; c < grid->columnCount(); ++c) {
             const QTableWidgetItem* cell = grid->item(0, c);
             if (cell && cell->text() == heading) return cellFit(grid, 0, c);
@@ -146,12 +139,7 @@ TEST_F(DesignFontsTest, EachControlIsDrawnInItsDesignFontsFace) {
         {"Korrigering.Label1", in(&Korrigering::Label1), "Comic Sans MS", 12, false, false},
         {"Korrigering.Frame3", in(&Korrigering::Frame3), "MS Sans Serif", 12, true, false},
         {"Korrigering.Command1", in(&Korrigering::Command1), "Comic Sans MS", 12, true, false},
-        {"Korrigering.Text1(1)",
-         []() -> platform::Control& {
-             Korrigering::show();
-             settle();
-             return Korrigering::get()->Text1[1];
-         },
+        {"Korrigering.Text1(1)", []() -> platform::Control& { return shown<Korrigering>()->Text1[1]; },
          "MS Sans Serif", 9.75, true, false},
     };
     for (const auto& c : cases) {
